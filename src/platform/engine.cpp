@@ -1,0 +1,228 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+
+#include "platform/audio_system.h"
+#include "platform/behaviour.h"
+#include "platform/event_system.h"
+#include "platform/localization.h"
+#include "platform/persistent_store.h"
+#include "platform/resources.h"
+#include "platform/review_service.h"
+#include "platform/touch_input.h"
+
+namespace platform {
+
+namespace {
+// After a stall, at most this many fixed steps run in one frame (0.2 s of game time).
+constexpr int kMaxFixedStepsPerFrame = 10;
+}  // namespace
+
+Engine::Engine(std::unique_ptr<Clock> clock)
+    : clock_(std::move(clock)),
+      store_(std::make_unique<PersistentStore>(log_)),
+      strings_(std::make_unique<Localization>(log_)),
+      resources_(std::make_unique<Resources>(log_)),
+      audio_(std::make_unique<AudioSystem>(log_)),
+      events_(std::make_unique<EventSystem>(*this)),
+      touch_(std::make_unique<TouchInput>()),
+      review_(std::make_unique<NullReviewService>()),
+      scenes_(*this),
+      kept_(std::make_unique<Scene>(*this, "KeptAcrossLoads", -1)),
+      active_(std::make_unique<Scene>(*this, "", -1)) {}
+
+Engine::~Engine() {
+  tearingDown_ = true;
+  active_->DestroyAll();
+  kept_->DestroyAll();
+}
+
+void Engine::SetReviewService(std::unique_ptr<ReviewService> service) {
+  if (service != nullptr) review_ = std::move(service);
+}
+
+void Engine::RegisterBehaviour(Behaviour& behaviour) {
+  behaviour.registryIndex_ = behaviours_.size();
+  behaviours_.push_back(&behaviour);
+  ++liveBehaviours_;
+}
+
+void Engine::UnregisterBehaviour(Behaviour& behaviour) {
+  const std::size_t index = behaviour.registryIndex_;
+  if (index < behaviours_.size() && behaviours_[index] == &behaviour) {
+    behaviours_[index] = nullptr;
+    --liveBehaviours_;
+  }
+  std::replace(pendingStarts_.begin(), pendingStarts_.end(), &behaviour,
+               static_cast<Behaviour*>(nullptr));
+}
+
+std::size_t Engine::BehaviourCount() const { return liveBehaviours_; }
+
+void Engine::AwakeScene(Scene& scene) {
+  std::vector<Behaviour*> created;
+  for (Behaviour* behaviour : behaviours_) {
+    if (behaviour != nullptr && !behaviour->awoken_ && &behaviour->Owner().GetScene() == &scene) {
+      created.push_back(behaviour);
+    }
+  }
+  std::stable_sort(created.begin(), created.end(), [](Behaviour* a, Behaviour* b) {
+    return a->creationSerial_ < b->creationSerial_;
+  });
+  for (Behaviour* behaviour : created) {
+    SceneObject& owner = behaviour->Owner();
+    if (behaviour->awoken_ || behaviour->destroyed_ || !owner.ActiveInHierarchy()) continue;
+    behaviour->awoken_ = true;
+    behaviour->Awake();
+    if (behaviour->enabled_ && owner.ActiveInHierarchy()) {
+      behaviour->OnEnable();
+      QueueStart(*behaviour);
+    }
+  }
+}
+
+void Engine::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
+  active_->DestroyAll();
+  pendingDestroys_.clear();
+  active_ = std::move(scene);
+  CompactRegistry();
+  AwakeScene(*active_);
+}
+
+template <class Step>
+void Engine::ForEachLiveBehaviour(Step&& step) {
+  // Index loop over the size at the start: behaviours added meanwhile wait for the next frame.
+  ++loopDepth_;
+  const std::size_t count = behaviours_.size();
+  for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
+    Behaviour* behaviour = behaviours_[i];
+    if (behaviour != nullptr) step(*behaviour);
+  }
+  --loopDepth_;
+}
+
+void Engine::RunStartSteps() {
+  while (!pendingStarts_.empty()) {
+    std::vector<Behaviour*> starting;
+    starting.swap(pendingStarts_);
+    std::erase(starting, nullptr);
+    std::stable_sort(starting.begin(), starting.end(), [](Behaviour* a, Behaviour* b) {
+      return a->creationSerial_ < b->creationSerial_;
+    });
+    for (Behaviour* behaviour : starting) {
+      if (behaviour->started_ || !behaviour->IsActiveAndEnabled()) continue;
+      behaviour->started_ = true;
+      behaviour->Start();
+    }
+  }
+}
+
+void Engine::RunFixedSteps() {
+  int steps = 0;
+  while (time_.FixedStepDue()) {
+    if (++steps > kMaxFixedStepsPerFrame) {
+      time_.SkipFixedStepsTo(time_.TimeSinceStart());
+      break;
+    }
+    time_.BeginFixedStep();
+    ForEachLiveBehaviour([](Behaviour& b) {
+      if (b.started_ && b.IsActiveAndEnabled()) b.FixedUpdate();
+    });
+    ForEachLiveBehaviour([](Behaviour& b) {
+      if (!b.sequences_.empty()) b.ResumeDueSequences(SequencePhase::FixedStep);
+    });
+  }
+}
+
+void Engine::RunFrame() {
+  scenes_.ProcessPendingLoad();
+  time_.BeginFrame(clock_->NextFrameSeconds());
+  RunStartSteps();
+  RunFixedSteps();
+  ForEachLiveBehaviour([](Behaviour& b) {
+    if (b.started_ && b.IsActiveAndEnabled()) b.Update();
+  });
+  ForEachLiveBehaviour([](Behaviour& b) {
+    if (!b.sequences_.empty()) b.ResumeDueSequences(SequencePhase::Frame);
+  });
+  ForEachLiveBehaviour([](Behaviour& b) {
+    if (b.started_ && b.IsActiveAndEnabled()) b.LateUpdate();
+  });
+  ProcessDestroys();
+}
+
+void Engine::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) RunFrame();
+}
+
+void Engine::RunFor(double seconds) {
+  const double end = time_.TimeSinceStart() + seconds - 1e-9;
+  while (time_.TimeSinceStart() < end) RunFrame();
+}
+
+bool Engine::RunUntil(const std::function<bool()>& done, double maxSeconds) {
+  const double end = time_.TimeSinceStart() + maxSeconds;
+  while (!done()) {
+    if (time_.TimeSinceStart() >= end) return false;
+    RunFrame();
+  }
+  return true;
+}
+
+SceneObject* Engine::FindObject(std::string_view name) const {
+  if (auto* found = active_->FindObject(name)) return found;
+  return kept_->FindObject(name);
+}
+
+void Engine::QueueTimedDestroy(SceneObject& object, double seconds) {
+  ForgetTimedDestroy(object);
+  timedDestroys_.push_back({&object, time_.TimeSinceStart() + seconds});
+}
+
+void Engine::ForgetTimedDestroy(SceneObject& object) {
+  std::erase_if(timedDestroys_, [&](const TimedDestroy& t) { return t.object == &object; });
+}
+
+void Engine::ProcessDestroys() {
+  const double now = time_.TimeSinceStart() + 1e-6;
+  for (std::size_t i = 0; i < timedDestroys_.size();) {
+    if (timedDestroys_[i].at <= now) {
+      SceneObject* object = timedDestroys_[i].object;
+      timedDestroys_.erase(timedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
+      object->Destroy();
+    } else {
+      ++i;
+    }
+  }
+  if (pendingDestroys_.empty()) {
+    CompactRegistry();
+    return;
+  }
+  std::vector<SceneObject*> doomed;
+  doomed.swap(pendingDestroys_);
+  // Hooks first for all, then removal: an OnDestroy may still look at a sibling being removed.
+  for (SceneObject* object : doomed) object->MarkDestroyed();
+  for (SceneObject* object : doomed) {
+    // A destroyed ancestor may already have taken this one with it.
+    bool ancestorDoomed = false;
+    for (SceneObject* p = object->Parent(); p != nullptr; p = p->Parent()) {
+      if (std::find(doomed.begin(), doomed.end(), p) != doomed.end()) ancestorDoomed = true;
+    }
+    if (ancestorDoomed) continue;
+    if (SceneObject* parent = object->Parent()) {
+      auto& siblings = parent->children_;
+      std::erase_if(siblings, [object](const auto& child) { return child.get() == object; });
+    } else {
+      object->GetScene().ReleaseRoot(*object).reset();
+    }
+  }
+  CompactRegistry();
+}
+
+void Engine::CompactRegistry() {
+  if (loopDepth_ > 0 || liveBehaviours_ == behaviours_.size()) return;
+  std::erase(behaviours_, nullptr);
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/debug_log.h"
+
+namespace platform {
+
+// Named integers that survive restarts (the player's progress and settings).
+//
+// The file is small readable text guarded by a checksum and replaced atomically, so a crash
+// leaves either the old or the new content. A damaged file is moved aside, never overwritten;
+// the format is described in docs/save-file.md.
+class PersistentStore {
+ public:
+  using WriteObserver = std::function<void(const std::string& key, int32_t value)>;
+
+  explicit PersistentStore(DebugLog& log);
+
+  // Replaces the content with the file's. A missing file gives an empty store that Flush will
+  // create; a damaged one is kept aside and the store starts empty. Returns false only when the
+  // file exists but cannot be used (unreadable, or it could not be moved aside): the store then
+  // runs in memory and Flush refuses to touch that file.
+  bool Open(const std::filesystem::path& file);
+
+  // The file Open was given; empty for a memory-only store.
+  const std::filesystem::path& File() const { return file_; }
+  // True when Flush writes to a file.
+  bool Persistent() const { return mode_ == Mode::File; }
+
+  int32_t GetInt(std::string_view key) const;  // 0 when absent
+  bool HasKey(std::string_view key) const;
+  // Keys are printable ASCII without spaces; any other key is refused with a log line.
+  void SetInt(std::string_view key, int32_t value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes everything to the file. A store never opened has nothing to write and returns true.
+  // On failure the content stays in memory, a line is logged and false is returned.
+  bool Flush();
+
+  const std::map<std::string, int32_t>& Entries() const { return entries_; }
+
+  // Called after every accepted SetInt (not for loads or deletes).
+  void SetWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
+
+  static bool IsValidKey(std::string_view key);
+  // CRC-32 (IEEE, as zlib computes it) of the bytes.
+  static uint32_t Checksum(std::string_view bytes);
+  // The whole file text for `entries`, as Flush writes it.
+  static std::string Serialize(const std::map<std::string, int32_t>& entries);
+
+  // Where progress lives: $SKARNWELL_SAVE if set and non-empty, else
+  // $XDG_DATA_HOME/skarnwell/progress (an absolute XDG_DATA_HOME only), else
+  // $HOME/.local/share/skarnwell/progress. Empty when none of them is usable. The arguments are
+  // the raw getenv results (nullptr when unset).
+  static std::filesystem::path DefaultPath(const char* saveEnv, const char* xdgDataHome,
+                                           const char* home);
+
+ private:
+  enum class Mode { Memory, File, Blocked };
+
+  bool Load(const std::string& bytes, std::string& error);
+  bool MoveAside(std::filesystem::path& aside, std::string& error);
+
+  DebugLog& log_;
+  Mode mode_ = Mode::Memory;
+  std::filesystem::path file_;
+  std::map<std::string, int32_t> entries_;
+  WriteObserver observer_;
+};
+
+}  // namespace platform

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace platform {
+
+class Behaviour;
+class Engine;
+class Scene;
+
+// An entity of a scene: name, placement, ordered children, active flag, attached components.
+// Objects are made by Scene::CreateObject or CreateChild and owned by their parent (or scene).
+class SceneObject {
+ public:
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+  ~SceneObject();
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  // Hierarchy.
+  SceneObject* Parent() const { return parent_; }
+  std::size_t ChildCount() const { return children_.size(); }
+  // nullptr when out of range.
+  SceneObject* Child(std::size_t index) const;
+  // Slash path of child names below this object ("Goal/Statue"); inactive children count too.
+  SceneObject* FindChild(std::string_view path) const;
+  SceneObject& CreateChild(std::string name);
+  // Moves this object (with its subtree) under `parent`, last among its children; nullptr makes
+  // it a root of its scene. The world position is kept.
+  void SetParent(SceneObject* parent);
+  std::size_t SiblingIndex() const;
+
+  // Placement. World values compose the parent chain: world = parent world + parent scale * local.
+  Vector3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+  Vector3 WorldPosition() const;
+  void SetWorldPosition(Vector3 position);
+  Vector3 LocalScale() const { return localScale_; }
+  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+  Vector3 WorldScale() const;
+
+  // Activity. Deactivating stops the sequences of every behaviour below.
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+
+  // Components.
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    return ref;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& component : components_) {
+      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : components_) {
+      if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+    }
+    return found;
+  }
+  // Depth first, this object included; inactive objects only when asked.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (auto* own = GetComponent<T>()) return own;
+    for (const auto& child : children_) {
+      if (auto* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+  // Removed at the end of the frame, with its subtree; finds skip it from now on.
+  void Destroy();
+  // Destroy once `seconds` of game time have passed (at the end of that frame).
+  void DestroyAfter(double seconds);
+  bool IsDestroyed() const { return destroyRequested_; }
+  // Moves this object's root to the engine's kept scene, which survives scene loads.
+  void KeepAcrossLoads();
+
+  Scene& GetScene() const { return *scene_; }
+  Engine& GetEngine() const;
+  std::uint64_t CreationSerial() const { return serial_; }
+
+ private:
+  friend class Engine;
+  friend class Scene;
+  SceneObject(Scene& scene, SceneObject* parent, std::string name, std::uint64_t serial);
+
+  void Attach(std::unique_ptr<Component> component);
+  void ActivateHierarchy();
+  void DeactivateHierarchy();
+  void MarkDestroyed();
+  void MoveToScene(Scene& scene);
+
+  Scene* scene_;
+  SceneObject* parent_;
+  std::string name_;
+  std::uint64_t serial_;
+  Vector3 localPosition_{};
+  Vector3 localScale_{1, 1, 1};
+  bool activeSelf_ = true;
+  bool destroyRequested_ = false;
+  std::vector<std::unique_ptr<SceneObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace platform
