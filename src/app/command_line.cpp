@@ -1,10 +1,73 @@
 #include "app/command_line.h"
 
-#include <iostream>
+#include <array>
+#include <string_view>
 
 namespace skarnwell {
-int RunCommandLine(int, char**) {
-  std::cout << "skarnwell\n";
-  return 0;
+
+namespace {
+
+struct Command {
+  std::string_view name;
+  std::string_view synopsis;
+  std::string_view summary;
+  bool available;
+};
+
+constexpr std::array kCommands{
+    Command{"play", "play LEVEL_FILE", "open one level file in the window", false},
+    Command{"sim", "sim LEVEL_FILE [--save FILE] [--set KEY=VALUE]... [--commands FILE]",
+            "run a level with no window, driven by commands", false},
+    Command{"check", "check LEVEL_FILE...", "validate level files", false},
+    Command{"solve", "solve LEVEL_FILE", "prove a level winnable and find its fewest turns",
+            false},
+    Command{"shot", "shot LEVEL_FILE --out FILE.png [--commands FILE] [--at SECONDS] [--size WxH]",
+            "render a level to PNG without a display", false},
+};
+
+void PrintHelp(std::ostream& out) {
+  out << "Skarnwell: a turn-based puzzle game.\n\n"
+         "usage: skarnwell [--help | --version]\n"
+         "       skarnwell                 start the game at the title screen\n";
+  for (const Command& command : kCommands) {
+    out << "       skarnwell " << command.synopsis << "\n"
+        << "           " << command.summary << "\n";
+  }
 }
+
+const Command* FindCommand(std::string_view name) {
+  for (const Command& command : kCommands) {
+    if (command.name == name) return &command;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) {
+    err << "skarnwell: the game window is not available yet\n";
+    return kExitUsage;
+  }
+  const std::string& first = args[0];
+  if (first == "--help" || first == "-h" || first == "help") {
+    PrintHelp(out);
+    return kExitOk;
+  }
+  if (first == "--version") {
+    out << "skarnwell " << SKARNWELL_VERSION << "\n";
+    return kExitOk;
+  }
+  const Command* command = FindCommand(first);
+  if (command == nullptr) {
+    err << "skarnwell: unknown command '" << first << "' (see skarnwell --help)\n";
+    return kExitUsage;
+  }
+  if (!command->available) {
+    err << "skarnwell " << command->name << ": not available yet\n";
+    return kExitUsage;
+  }
+  return kExitOk;
+}
+
 }  // namespace skarnwell

@@ -1,3 +1,10 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
 #include "app/command_line.h"
 
-int main(int argc, char** argv) { return skarnwell::RunCommandLine(argc, argv); }
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return skarnwell::RunCommandLine(args, std::cout, std::cerr);
+}

@@ -11,7 +11,7 @@ enum class AudioCategory { Effect, Music };
 // finds the samples through the handle.
 struct AudioClip {
   std::string name;
-  float length = 0;  // seconds at pitch 1
+  float length = 0;       // seconds at pitch 1
   int sampleHandle = -1;  // -1: no samples loaded
 };
 

@@ -58,8 +58,12 @@ bool AudioSource::IsPlaying() const {
   return playingLoop_ || Now() + kTimeSlack < endsAt_;
 }
 
-double AudioSource::Now() const { return GetEngine().GetTime().TimeSinceStart(); }
+double AudioSource::Now() const {
+  return GetEngine().GetTime().TimeSinceStart();
+}
 
-AudioSystem& AudioSource::Audio() const { return GetEngine().Audio(); }
+AudioSystem& AudioSource::Audio() const {
+  return GetEngine().Audio();
+}
 
 }  // namespace platform

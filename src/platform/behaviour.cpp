@@ -33,13 +33,13 @@ void Behaviour::SetEnabled(bool enabled) {
   }
 }
 
-bool Behaviour::IsActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && Owner().ActiveInHierarchy();
+const Time& Behaviour::GetTime() const {
+  return GetEngine().GetTime();
 }
 
-const Time& Behaviour::GetTime() const { return GetEngine().GetTime(); }
-
-DebugLog& Behaviour::Log() const { return GetEngine().Log(); }
+DebugLog& Behaviour::Log() const {
+  return GetEngine().Log();
+}
 
 SequenceRef Behaviour::StartSequence(Sequence sequence) {
   Sequence::Handle handle = sequence.Release();
@@ -55,6 +55,7 @@ SequenceRef Behaviour::StartSequence(Sequence sequence) {
   promise.time = &GetTime();
   SequenceRef ref(promise.status);
   sequences_.push_back(handle);
+  GetEngine().ListForSequences(*this);
   Resume(sequences_.size() - 1);
   return ref;
 }
@@ -90,17 +91,15 @@ void Behaviour::StopAllSequences() {
 }
 
 std::size_t Behaviour::RunningSequenceCount() const {
-  return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(), [](auto h) {
-    return h && !h.promise().status->done;
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      sequences_.begin(), sequences_.end(), [](auto h) { return h && !h.promise().status->done; }));
 }
 
 bool Behaviour::IsDue(const Sequence::promise_type& promise, SequencePhase phase) const {
   if (promise.executing || promise.stopRequested) return false;
   const Time& time = GetTime();
   if (phase == SequencePhase::FixedStep) {
-    return promise.wait == SequenceWait::FixedStep &&
-           time.FixedStepCount() > promise.waitFixedStep;
+    return promise.wait == SequenceWait::FixedStep && time.FixedStepCount() > promise.waitFixedStep;
   }
   if (time.FrameCount() <= promise.waitFrame) return false;
   switch (promise.wait) {

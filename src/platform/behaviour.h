@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/scene_object.h"
 #include "platform/sequence.h"
 
 namespace platform {
@@ -26,14 +27,18 @@ class Behaviour : public Component {
   virtual void OnDisable() {}
   // Scene-start step: once, before the behaviour's first fixed step or frame update.
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base versions tell the engine that a behaviour has no such step, so the frame loop stops
+  // calling it; overrides need not (and should not) call them.
+  virtual void FixedUpdate() { unusedSteps_ |= kNoFixedUpdate; }
+  virtual void Update() { unusedSteps_ |= kNoUpdate; }
+  virtual void LateUpdate() { unusedSteps_ |= kNoLateUpdate; }
   virtual void OnDestroy() {}
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool IsActiveAndEnabled() const;
+  bool IsActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && Owner().ActiveInHierarchy();
+  }
 
   // Runs the sequence's first step at once. A sequence cannot start on an inactive object
   // (a log line says so) and never outlives this behaviour.
@@ -55,10 +60,13 @@ class Behaviour : public Component {
   void Resume(std::size_t slot);
   void CompactSequences();
 
+  static constexpr std::uint8_t kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
+  std::uint8_t unusedSteps_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  bool inSequenceList_ = false;
   std::uint64_t creationSerial_ = 0;
   std::size_t registryIndex_ = 0;
   int resumeDepth_ = 0;

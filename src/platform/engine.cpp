@@ -45,6 +45,11 @@ void Engine::RegisterBehaviour(Behaviour& behaviour) {
   behaviour.registryIndex_ = behaviours_.size();
   behaviours_.push_back(&behaviour);
   ++liveBehaviours_;
+  for (int step = 0; step < kStepListCount; ++step) {
+    if (static_cast<StepList>(step) != StepList::Sequences) {
+      stepLists_[static_cast<std::size_t>(step)].push_back(&behaviour);
+    }
+  }
 }
 
 void Engine::UnregisterBehaviour(Behaviour& behaviour) {
@@ -52,12 +57,15 @@ void Engine::UnregisterBehaviour(Behaviour& behaviour) {
   if (index < behaviours_.size() && behaviours_[index] == &behaviour) {
     behaviours_[index] = nullptr;
     --liveBehaviours_;
+    stepListsDirty_ = true;
   }
   std::replace(pendingStarts_.begin(), pendingStarts_.end(), &behaviour,
                static_cast<Behaviour*>(nullptr));
 }
 
-std::size_t Engine::BehaviourCount() const { return liveBehaviours_; }
+std::size_t Engine::BehaviourCount() const {
+  return liveBehaviours_;
+}
 
 void Engine::AwakeScene(Scene& scene) {
   std::vector<Behaviour*> created;
@@ -89,16 +97,61 @@ void Engine::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
   AwakeScene(*active_);
 }
 
-template <class Step>
-void Engine::ForEachLiveBehaviour(Step&& step) {
-  // Index loop over the size at the start: behaviours added meanwhile wait for the next frame.
-  ++loopDepth_;
-  const std::size_t count = behaviours_.size();
-  for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-    Behaviour* behaviour = behaviours_[i];
-    if (behaviour != nullptr) step(*behaviour);
+void Engine::RebuildStepLists() {
+  for (auto& list : stepLists_) list.clear();
+  for (Behaviour* behaviour : behaviours_) {
+    if (behaviour == nullptr) continue;
+    for (int step = 0; step < kStepListCount; ++step) {
+      if (WantsStep(*behaviour, static_cast<StepList>(step))) {
+        stepLists_[static_cast<std::size_t>(step)].push_back(behaviour);
+      }
+    }
+    behaviour->inSequenceList_ = !behaviour->sequences_.empty();
   }
-  --loopDepth_;
+  stepListsDirty_ = false;
+}
+
+bool Engine::WantsStep(const Behaviour& behaviour, StepList list) {
+  switch (list) {
+    case StepList::FixedUpdate:
+      return !(behaviour.unusedSteps_ & Behaviour::kNoFixedUpdate);
+    case StepList::Update:
+      return !(behaviour.unusedSteps_ & Behaviour::kNoUpdate);
+    case StepList::LateUpdate:
+      return !(behaviour.unusedSteps_ & Behaviour::kNoLateUpdate);
+    case StepList::Sequences:
+      return !behaviour.sequences_.empty();
+  }
+  return false;
+}
+
+void Engine::ListForSequences(Behaviour& behaviour) {
+  if (behaviour.inSequenceList_) return;
+  behaviour.inSequenceList_ = true;
+  stepLists_[static_cast<std::size_t>(StepList::Sequences)].push_back(&behaviour);
+}
+
+template <class Step>
+void Engine::RunStepList(StepList which, Step&& step) {
+  if (stepListsDirty_) RebuildStepLists();
+  auto& list = stepLists_[static_cast<std::size_t>(which)];
+  // Behaviours that turn out to lack this step (or run out of sequences) drop out as we go.
+  // Ones added meanwhile sit past `count` and wait for the next pass.
+  const std::size_t count = list.size();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* behaviour = list[i];
+    step(*behaviour);
+    // A scene replaced mid-step may have freed behaviours: start afresh next pass.
+    if (stepListsDirty_) return;
+    if (WantsStep(*behaviour, which)) {
+      list[kept++] = behaviour;
+    } else if (which == StepList::Sequences) {
+      behaviour->inSequenceList_ = false;
+    }
+  }
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+             list.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void Engine::RunStartSteps() {
@@ -125,12 +178,11 @@ void Engine::RunFixedSteps() {
       break;
     }
     time_.BeginFixedStep();
-    ForEachLiveBehaviour([](Behaviour& b) {
+    RunStepList(StepList::FixedUpdate, [](Behaviour& b) {
       if (b.started_ && b.IsActiveAndEnabled()) b.FixedUpdate();
     });
-    ForEachLiveBehaviour([](Behaviour& b) {
-      if (!b.sequences_.empty()) b.ResumeDueSequences(SequencePhase::FixedStep);
-    });
+    RunStepList(StepList::Sequences,
+                [](Behaviour& b) { b.ResumeDueSequences(SequencePhase::FixedStep); });
   }
 }
 
@@ -139,13 +191,12 @@ void Engine::RunFrame() {
   time_.BeginFrame(clock_->NextFrameSeconds());
   RunStartSteps();
   RunFixedSteps();
-  ForEachLiveBehaviour([](Behaviour& b) {
+  RunStepList(StepList::Update, [](Behaviour& b) {
     if (b.started_ && b.IsActiveAndEnabled()) b.Update();
   });
-  ForEachLiveBehaviour([](Behaviour& b) {
-    if (!b.sequences_.empty()) b.ResumeDueSequences(SequencePhase::Frame);
-  });
-  ForEachLiveBehaviour([](Behaviour& b) {
+  RunStepList(StepList::Sequences,
+              [](Behaviour& b) { b.ResumeDueSequences(SequencePhase::Frame); });
+  RunStepList(StepList::LateUpdate, [](Behaviour& b) {
     if (b.started_ && b.IsActiveAndEnabled()) b.LateUpdate();
   });
   ProcessDestroys();
@@ -220,7 +271,7 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::CompactRegistry() {
-  if (loopDepth_ > 0 || liveBehaviours_ == behaviours_.size()) return;
+  if (liveBehaviours_ == behaviours_.size()) return;
   std::erase(behaviours_, nullptr);
   for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = i;
 }

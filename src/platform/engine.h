@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -89,8 +90,14 @@ class Engine {
 
   void RunStartSteps();
   void RunFixedSteps();
+  // Behaviours that have a given step; the frame loop walks these instead of every behaviour.
+  enum class StepList { FixedUpdate, Update, LateUpdate, Sequences };
+  static constexpr int kStepListCount = 4;
+  static bool WantsStep(const Behaviour& behaviour, StepList list);
+  void RebuildStepLists();
+  void ListForSequences(Behaviour& behaviour);
   template <class Step>
-  void ForEachLiveBehaviour(Step&& step);
+  void RunStepList(StepList which, Step&& step);
   void ProcessDestroys();
   void CompactRegistry();
 
@@ -119,7 +126,8 @@ class Engine {
   std::vector<TimedDestroy> timedDestroys_;
   std::unique_ptr<Scene> kept_;
   std::unique_ptr<Scene> active_;
-  int loopDepth_ = 0;
+  std::vector<Behaviour*> stepLists_[kStepListCount];
+  bool stepListsDirty_ = false;
   bool tearingDown_ = false;
 };
 

@@ -6,6 +6,7 @@ class Engine;
 class EventSystem {
  public:
   explicit EventSystem(Engine& engine) : engine_(engine) {}
+
  private:
   [[maybe_unused]] Engine& engine_;
 };

@@ -26,7 +26,9 @@ struct Vector3 {
 };
 
 // Board code compares positions this way, so float noise from glides never splits a cell in two.
-inline bool IsSamePosition(Vector3 a, Vector3 b) { return (a - b).SquaredLength() < 1e-10f; }
+inline bool IsSamePosition(Vector3 a, Vector3 b) {
+  return (a - b).SquaredLength() < 1e-10f;
+}
 
 // Red, green, blue, alpha in 0..1.
 struct Color {
@@ -43,6 +45,8 @@ struct Rect {
   friend bool operator==(Rect, Rect) = default;
 };
 
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline float Clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 
 }  // namespace platform

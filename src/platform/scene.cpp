@@ -9,12 +9,14 @@ namespace platform {
 Scene::Scene(Engine& engine, std::string name, int buildIndex)
     : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {}
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+  DestroyAll();
+}
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
-  auto object = std::unique_ptr<SceneObject>(
-      new SceneObject(parent != nullptr ? parent->GetScene() : *this, parent, std::move(name),
-                      engine_->NextSerial()));
+  auto object =
+      std::unique_ptr<SceneObject>(new SceneObject(parent != nullptr ? parent->GetScene() : *this,
+                                                   parent, std::move(name), engine_->NextSerial()));
   SceneObject& ref = *object;
   if (parent != nullptr) {
     parent->children_.push_back(std::move(object));

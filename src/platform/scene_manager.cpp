@@ -26,7 +26,9 @@ std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(std::string_view name) {
 }
 
 std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(int buildIndex) {
-  return Request(buildIndex, "#" + std::to_string(buildIndex));
+  std::string label = std::to_string(buildIndex);
+  label.insert(label.begin(), '#');
+  return Request(buildIndex, label);
 }
 
 std::shared_ptr<SceneLoad> SceneManager::Request(int buildIndex, std::string_view requested) {
@@ -49,12 +51,17 @@ std::shared_ptr<SceneLoad> SceneManager::Request(int buildIndex, std::string_vie
   return load;
 }
 
-bool SceneManager::LoadSceneNow(std::string_view name) { return LoadSceneNow(BuildIndexOf(name)); }
+bool SceneManager::LoadSceneNow(std::string_view name) {
+  return LoadSceneNow(BuildIndexOf(name));
+}
 
 bool SceneManager::LoadSceneNow(int buildIndex) {
   const std::string* name = SceneNameAt(buildIndex);
   if (name == nullptr) {
-    engine_.Log().Error("Scene #" + std::to_string(buildIndex) + " is not in the build list");
+    std::string message = "Scene #";
+    message += std::to_string(buildIndex);
+    message += " is not in the build list";
+    engine_.Log().Error(message);
     return false;
   }
   auto scene = std::make_unique<Scene>(engine_, *name, buildIndex);
@@ -65,9 +72,13 @@ bool SceneManager::LoadSceneNow(int buildIndex) {
   return true;
 }
 
-const std::string& SceneManager::ActiveSceneName() const { return engine_.active_->Name(); }
+const std::string& SceneManager::ActiveSceneName() const {
+  return engine_.active_->Name();
+}
 
-int SceneManager::ActiveBuildIndex() const { return engine_.active_->BuildIndex(); }
+int SceneManager::ActiveBuildIndex() const {
+  return engine_.active_->BuildIndex();
+}
 
 void SceneManager::ProcessPendingLoad() {
   if (pending_ == nullptr) return;

@@ -8,10 +8,16 @@
 
 namespace platform {
 
-Engine& Component::GetEngine() const { return owner_->GetEngine(); }
+Engine& Component::GetEngine() const {
+  return owner_->GetEngine();
+}
 
 SceneObject::SceneObject(Scene& scene, SceneObject* parent, std::string name, std::uint64_t serial)
-    : scene_(&scene), parent_(parent), name_(std::move(name)), serial_(serial) {}
+    : scene_(&scene),
+      parent_(parent),
+      name_(std::move(name)),
+      serial_(serial),
+      activeInHierarchy_(parent == nullptr || parent->activeInHierarchy_) {}
 
 SceneObject::~SceneObject() {
   // Children first, then our components, so nothing below outlives what it may point at.
@@ -19,7 +25,9 @@ SceneObject::~SceneObject() {
   while (!components_.empty()) components_.pop_back();
 }
 
-Engine& SceneObject::GetEngine() const { return scene_->GetEngine(); }
+Engine& SceneObject::GetEngine() const {
+  return scene_->GetEngine();
+}
 
 SceneObject* SceneObject::Child(std::size_t index) const {
   return index < children_.size() ? children_[index].get() : nullptr;
@@ -81,6 +89,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     scene_->AdoptRoot(std::move(self));
   }
   SetWorldPosition(world);
+  RefreshActiveInHierarchy();
   const bool isActive = ActiveInHierarchy();
   if (wasActive && !isActive) DeactivateHierarchy();
   if (!wasActive && isActive) ActivateHierarchy();
@@ -108,17 +117,16 @@ Vector3 SceneObject::WorldScale() const {
   return Vector3::Scale(parent_->WorldScale(), localScale_);
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-  for (const SceneObject* object = this; object != nullptr; object = object->parent_) {
-    if (!object->activeSelf_) return false;
-  }
-  return true;
+void SceneObject::RefreshActiveInHierarchy() {
+  activeInHierarchy_ = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+  for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
-  const bool parentActive = parent_ == nullptr || parent_->ActiveInHierarchy();
+  const bool parentActive = parent_ == nullptr || parent_->activeInHierarchy_;
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   if (!parentActive || scene_->IsBuilding()) return;
   if (active) {
     ActivateHierarchy();
@@ -128,7 +136,7 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::ActivateHierarchy() {
-  if (!activeSelf_ || destroyRequested_) return;
+  if (!activeInHierarchy_ || destroyRequested_) return;
   Engine& engine = GetEngine();
   // Index loop: a creation step may add components or children.
   for (std::size_t i = 0; i < components_.size(); ++i) {

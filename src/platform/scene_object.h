@@ -52,7 +52,7 @@ class SceneObject {
 
   // Activity. Deactivating stops the sequences of every behaviour below.
   bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const;
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   // Components.
@@ -108,6 +108,7 @@ class SceneObject {
   SceneObject(Scene& scene, SceneObject* parent, std::string name, std::uint64_t serial);
 
   void Attach(std::unique_ptr<Component> component);
+  void RefreshActiveInHierarchy();
   void ActivateHierarchy();
   void DeactivateHierarchy();
   void MarkDestroyed();
@@ -120,6 +121,7 @@ class SceneObject {
   Vector3 localPosition_{};
   Vector3 localScale_{1, 1, 1};
   bool activeSelf_ = true;
+  bool activeInHierarchy_;  // cached: the frame loop asks for every behaviour, every step
   bool destroyRequested_ = false;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

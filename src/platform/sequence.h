@@ -144,13 +144,23 @@ struct ChildAwaiter {
 
 }  // namespace detail
 
-inline detail::WaitSecondsAwaiter operator co_await(WaitSeconds wait) { return {wait.seconds}; }
-inline detail::KindAwaiter operator co_await(NextFrame) { return {SequenceWait::Frame}; }
-inline detail::KindAwaiter operator co_await(NextFixedStep) { return {SequenceWait::FixedStep}; }
+inline detail::WaitSecondsAwaiter operator co_await(WaitSeconds wait) {
+  return {wait.seconds};
+}
+inline detail::KindAwaiter operator co_await(NextFrame) {
+  return {SequenceWait::Frame};
+}
+inline detail::KindAwaiter operator co_await(NextFixedStep) {
+  return {SequenceWait::FixedStep};
+}
 inline detail::UntilAwaiter operator co_await(WaitUntil wait) {
   return {std::move(wait.condition)};
 }
-inline detail::RefAwaiter operator co_await(SequenceRef ref) { return {std::move(ref)}; }
-inline detail::ChildAwaiter operator co_await(Sequence&& child) { return {std::move(child)}; }
+inline detail::RefAwaiter operator co_await(SequenceRef ref) {
+  return {std::move(ref)};
+}
+inline detail::ChildAwaiter operator co_await(Sequence&& child) {
+  return {std::move(child)};
+}
 
 }  // namespace platform

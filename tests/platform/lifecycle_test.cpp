@@ -68,8 +68,8 @@ TEST_F(LifecycleTest, CreationStepsRunAfterTheTreeExistsInCreationOrderThenStart
     EXPECT_TRUE(journal.empty()) << "no hook may run while the scene is being built";
   });
   EXPECT_TRUE(hero->found);
-  EXPECT_EQ(journal, (std::vector<std::string>{"A.Awake", "A.OnEnable", "Rows.Awake",
-                                                "Rows.OnEnable"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"A.Awake", "A.OnEnable", "Rows.Awake", "Rows.OnEnable"}));
   journal.clear();
   engine.RunFrame();
   EXPECT_EQ(journal, (std::vector<std::string>{"A.Start", "Rows.Start"}));
@@ -152,7 +152,7 @@ TEST_F(LifecycleTest, DestroyRemovesSubtreeAtEndOfFrame) {
   engine.RunFrame();
   EXPECT_EQ(engine.ActiveScene().RootCount(), 0u);
   EXPECT_EQ(journal, (std::vector<std::string>{"Box.OnDisable", "Box.OnDestroy", "Lid.OnDisable",
-                                                "Lid.OnDestroy"}));
+                                               "Lid.OnDestroy"}));
   EXPECT_EQ(engine.BehaviourCount(), 0u);
 }
 

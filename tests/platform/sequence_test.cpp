@@ -145,8 +145,8 @@ TEST_F(SequenceTest, StopAllFromInsideEndsTheCallerAtItsNextWaitButNotItsSuccess
   timeline->StartSequence(timeline->Changer());
   engine.RunFrames(5);
   EXPECT_FALSE(other.IsRunning());
-  EXPECT_EQ(timeline->marks, (std::vector<std::string>{"successor@1", "changer-after-stop@1",
-                                                        "successor-2@2"}));
+  EXPECT_EQ(timeline->marks,
+            (std::vector<std::string>{"successor@1", "changer-after-stop@1", "successor-2@2"}));
   EXPECT_EQ(timeline->RunningSequenceCount(), 0u);
 }
 
@@ -160,7 +160,8 @@ TEST_F(SequenceTest, DeactivationStopsAndInactiveObjectsRefuseToStart) {
   EXPECT_TRUE(engine.Log().Contains("Sequence not started: \"Timeline\" is inactive"));
   timeline->Owner().SetActive(true);
   engine.RunFor(2);
-  EXPECT_EQ(timeline->marks, (std::vector<std::string>{"begin@0"})) << "a stopped one never resumes";
+  EXPECT_EQ(timeline->marks, (std::vector<std::string>{"begin@0"}))
+      << "a stopped one never resumes";
 }
 
 TEST_F(SequenceTest, StopOneLeavesTheOthers) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation_clip.h"
+
+namespace platform {
+
+// Every animation set the game knows, by name. Sets keep their address once added, so players
+// can hold pointers to them and their clips.
+class AnimationLibrary {
+ public:
+  // Loads one file (format: docs/animation-clips.md). A faulty file adds nothing and appends
+  // "file:line: message" to `errors`.
+  bool LoadFile(const std::filesystem::path& file, std::vector<std::string>& errors);
+  // Loads every *.anim file in `dir`, in name order; a faulty file does not stop the others.
+  // False if any error was appended.
+  bool LoadDirectory(const std::filesystem::path& dir, std::vector<std::string>& errors);
+
+  // For builders and tests. nullptr (and nothing added) when the name is taken.
+  const AnimationSet* AddSet(AnimationSet set);
+  const AnimationSet* FindSet(std::string_view name) const;
+  std::size_t SetCount() const { return sets_.size(); }
+
+ private:
+  std::map<std::string, AnimationSet, std::less<>> sets_;
+};
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/animation_player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/resources.h"
+#include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
+
+namespace platform {
+
+void AnimationPlayer::SetAnimationSet(const AnimationSet* set) {
+  if (set == set_) return;
+  set_ = set;
+  Stop();
+}
+
+const std::vector<AnimationClip>& AnimationPlayer::Clips() const {
+  static const std::vector<AnimationClip> kNoClips;
+  return set_ != nullptr ? set_->Clips() : kNoClips;
+}
+
+void AnimationPlayer::Play(std::string_view state) {
+  const AnimationClip* clip = set_ != nullptr ? set_->Find(state) : nullptr;
+  if (clip == nullptr) {
+    Log().Warning("Animator \"" + Owner().Name() + "\": no state \"" + std::string(state) + "\"");
+    return;
+  }
+  Stop();
+  clip_ = clip;
+  playFrame_ = GetTime().FrameCount();
+  if (!IsActiveAndEnabled()) return;
+  ApplyPose();
+  FireEventsUpTo(0);
+}
+
+const std::string& AnimationPlayer::CurrentStateName() const {
+  static const std::string kNothing;
+  return clip_ != nullptr ? clip_->name : kNothing;
+}
+
+float AnimationPlayer::NormalizedTime() const {
+  if (clip_ == nullptr) return 0;
+  if (clip_->length <= 0) return 1;
+  return static_cast<float>(elapsed_ / clip_->length);
+}
+
+void AnimationPlayer::Update() {
+  if (clip_ == nullptr) return;
+  if (GetTime().FrameCount() != playFrame_) elapsed_ += GetTime().DeltaTime();
+  ApplyPose();
+  FireEventsUpTo(elapsed_);
+}
+
+void AnimationPlayer::Stop() {
+  clip_ = nullptr;
+  elapsed_ = 0;
+  nextEvent_ = 0;
+  cycleStart_ = 0;
+  ++playSerial_;
+}
+
+float AnimationPlayer::ClipTime() const {
+  const double length = clip_->length;
+  if (length <= 0) return 0;
+  return static_cast<float>(clip_->loop ? std::fmod(elapsed_, length) : std::min(elapsed_, length));
+}
+
+void AnimationPlayer::ApplyPose() {
+  const float time = ClipTime();
+  SceneObject& owner = Owner();
+  if (auto* renderer = owner.GetComponent<SpriteRenderer>()) {
+    if (!clip_->sprites.Empty()) {
+      renderer->SetSprite(GetEngine().GetResources().LoadSprite(clip_->sprites.HeldAt(time)));
+    }
+    ApplyColour(*renderer, time);
+  }
+  if (!clip_->moves.Empty()) owner.SetLocalPosition(clip_->moves.SampleAt(time));
+  if (!clip_->scales.Empty()) owner.SetLocalScale(clip_->scales.SampleAt(time));
+}
+
+void AnimationPlayer::ApplyColour(SpriteRenderer& renderer, float time) const {
+  if (clip_->tints.Empty() && clip_->fades.Empty()) return;
+  Color colour = renderer.GetColor();
+  if (!clip_->tints.Empty()) {
+    const Color tint = clip_->tints.SampleAt(time);
+    colour = {tint.r, tint.g, tint.b, colour.a};
+  }
+  if (!clip_->fades.Empty()) colour.a = clip_->fades.SampleAt(time);
+  renderer.SetColor(colour);
+}
+
+void AnimationPlayer::FireEventsUpTo(double elapsed) {
+  const std::uint64_t serial = playSerial_;
+  const AnimationClip& clip = *clip_;
+  if (clip.events.empty()) return;
+  const double reached = elapsed + kAnimationTimeSlack;
+  while (true) {
+    if (nextEvent_ == clip.events.size()) {
+      // A looping clip starts its next round of events once playback passes its end.
+      if (!clip.loop || clip.length <= 0 || cycleStart_ + clip.length > reached) return;
+      cycleStart_ += clip.length;
+      nextEvent_ = 0;
+    }
+    const AnimationEvent& event = clip.events[nextEvent_];
+    if (cycleStart_ + event.time > reached) return;
+    ++nextEvent_;
+    if (eventHandler_) eventHandler_(event.name);
+    if (serial != playSerial_) return;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation_clip.h"
+#include "platform/behaviour.h"
+
+namespace platform {
+
+// Plays the clips of an animation set on its object: states are clip names. Each frame it
+// advances by the frame time and applies the clip's tracks to the object's SpriteRenderer and
+// local position and scale. A disabled player neither advances nor applies; to restart a clip,
+// disable, enable and play it again.
+class AnimationPlayer : public Behaviour {
+ public:
+  using EventHandler = std::function<void(const std::string& eventName)>;
+
+  // A different set stops the current state; the same set again changes nothing.
+  void SetAnimationSet(const AnimationSet* set);
+  const AnimationSet* AnimationSetInUse() const { return set_; }
+  // The clips of the set in use; empty without one.
+  const std::vector<AnimationClip>& Clips() const;
+
+  // Plays the state from its start and applies its first pose at once. An unknown state writes
+  // a warning and changes nothing. The frame of the call does not count as played time, so the
+  // result does not depend on whether the caller updates before or after the player.
+  void Play(std::string_view state);
+  // Empty before anything was played.
+  const std::string& CurrentStateName() const;
+  const AnimationClip* CurrentClip() const { return clip_; }
+  // Played seconds / clip length. Keeps growing past 1, also for clips that do not loop (their
+  // pose holds at the end). A clip of length 0 reads 1; nothing played reads 0.
+  float NormalizedTime() const;
+
+  // Called once for each clip event as playback passes its time (again on each loop).
+  void SetEventHandler(EventHandler handler) { eventHandler_ = std::move(handler); }
+
+  void Update() override;
+
+ private:
+  void Stop();
+  float ClipTime() const;
+  void ApplyPose();
+  void ApplyColour(class SpriteRenderer& renderer, float time) const;
+  void FireEventsUpTo(double elapsed);
+
+  const AnimationSet* set_ = nullptr;
+  const AnimationClip* clip_ = nullptr;
+  double elapsed_ = 0;
+  std::uint64_t playFrame_ = 0;
+  // Grows on every state change, so an event handler that plays another state ends the events
+  // of the old one.
+  std::uint64_t playSerial_ = 0;
+  std::size_t nextEvent_ = 0;
+  double cycleStart_ = 0;
+  EventHandler eventHandler_;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/sprite.h"
+
+namespace platform {
+
+// Draws one sprite at its object's world position. The renderer draws higher sorting orders
+// later, so they end up on top.
+class SpriteRenderer : public Component {
+ public:
+  SpriteRenderer() = default;
+  explicit SpriteRenderer(const Sprite* sprite) : sprite_(sprite) {}
+
+  // nullptr draws nothing.
+  const Sprite* GetSprite() const { return sprite_; }
+  void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
+  Color GetColor() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+  bool FlipX() const { return flipX_; }
+  void SetFlipX(bool flip) { flipX_ = flip; }
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible) { visible_ = visible; }
+  int SortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+  // The area the sprite covers in world units: its pixel size / kPixelsPerUnit times the world
+  // scale, placed so the pivot sits on the world position. Flipping (by flipX or a negative
+  // scale) mirrors the pivot. Without a sprite: an empty rectangle at the position.
+  Rect WorldBounds() const;
+
+ private:
+  const Sprite* sprite_ = nullptr;
+  Color color_{};
+  bool flipX_ = false;
+  bool visible_ = true;
+  int sortingOrder_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+struct Case {
+  std::vector<std::string> args;
+  int exitCode;
+  const char* expectedOut;  // substring, or "" for nothing printed
+  const char* expectedErr;
+};
+
+class CommandLineTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineTest, ExitCodeAndMessage) {
+  const Case& c = GetParam();
+  std::ostringstream out, err;
+  EXPECT_EQ(skarnwell::RunCommandLine(c.args, out, err), c.exitCode);
+  if (*c.expectedOut == '\0') {
+    EXPECT_TRUE(out.str().empty()) << out.str();
+  } else {
+    EXPECT_NE(out.str().find(c.expectedOut), std::string::npos) << out.str();
+  }
+  if (*c.expectedErr == '\0') {
+    EXPECT_TRUE(err.str().empty()) << err.str();
+  } else {
+    EXPECT_NE(err.str().find(c.expectedErr), std::string::npos) << err.str();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandLineTest,
+    ::testing::Values(
+        Case{{"--help"}, 0, "skarnwell check LEVEL_FILE...", ""},
+        Case{{"--version"}, 0, "skarnwell 0.", ""},
+        Case{{}, 2, "", "not available yet"},
+        Case{{"sim", "level.lvl"}, 2, "", "skarnwell sim: not available yet"},
+        Case{{"check", "a.lvl"}, 2, "", "skarnwell check: not available yet"},
+        Case{{"play", "a.lvl"}, 2, "", "skarnwell play: not available yet"},
+        Case{{"solve", "a.lvl"}, 2, "", "skarnwell solve: not available yet"},
+        Case{{"shot", "a.lvl"}, 2, "", "skarnwell shot: not available yet"},
+        Case{{"dance"}, 2, "", "unknown command 'dance'"}));
+
+}  // namespace
