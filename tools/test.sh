@@ -15,8 +15,22 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
+echo "== format =="
+git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run -Werror
+
 echo "== normal build =="
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# Root reads and writes anything, so the store's permission cases only run as another user.
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+  echo "== store permission cases, as an unprivileged user =="
+  scratch=$(mktemp -d)
+  cp build/test/skarnwell_tests "$scratch/"
+  chmod 755 "$scratch" "$scratch/skarnwell_tests"
+  (cd "$scratch" && setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    ./skarnwell_tests --gtest_filter='StoreFileTest.*')
+  rm -rf "$scratch"
+fi
 echo "== sanitizer build (ASan + UBSan) =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSKARNWELL_SANITIZE=ON

@@ -90,7 +90,9 @@ bool AudioManager::SoundOff() const {
   return GetEngine().Store().GetInt(SaveData::soundData) != 0;
 }
 
-AudioManager& AudioManager::Runner() { return instance != nullptr ? *instance : *this; }
+AudioManager& AudioManager::Runner() {
+  return instance != nullptr ? *instance : *this;
+}
 
 Sound* AudioManager::Find(std::vector<Sound>& list, std::string_view soundName,
                           bool needsSource) const {
@@ -176,9 +178,13 @@ void AudioManager::StopSoundPlayingOnce(std::string_view soundName) {
   }
 }
 
-Sequence AudioManager::StopSoundLoopActions(Sound& sound) { return FadeOutAndStop(sound); }
+Sequence AudioManager::StopSoundLoopActions(Sound& sound) {
+  return FadeOutAndStop(sound);
+}
 
-Sequence AudioManager::StopSoundPlayingOnceFade(Sound& sound) { return FadeOutAndStop(sound); }
+Sequence AudioManager::StopSoundPlayingOnceFade(Sound& sound) {
+  return FadeOutAndStop(sound);
+}
 
 Sequence AudioManager::FadeOutAndStop(Sound& sound) {
   // Copied at once: the entry is only read in the first step.

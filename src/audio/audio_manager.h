@@ -56,7 +56,7 @@ class AudioManager : public platform::Behaviour {
   void StopTracks();
   const platform::AudioClip* AudioClipVerifier(std::string_view trackClipName) const;
 
-  // Timed steps; public so that tools can drive them.
+  // The timed steps behind the calls above.
   platform::Sequence StopSoundLoopActions(Sound& sound);
   platform::Sequence StopSoundPlayingOnceFade(Sound& sound);
   platform::Sequence PlayTrackA(std::string trackClipName, float delayOffset);
@@ -70,7 +70,8 @@ class AudioManager : public platform::Behaviour {
   AudioManager& Runner();
   Sound* Find(std::vector<Sound>& list, std::string_view soundName, bool needsSource) const;
   platform::SceneObject& SoundParent();
-  void CreateSource(Sound& sound, const platform::AudioClip* clip, platform::AudioCategory category);
+  void CreateSource(Sound& sound, const platform::AudioClip* clip,
+                    platform::AudioCategory category);
   // Seconds a slot plays before the other takes over; 0 when the clip cannot repeat.
   float SlotTime(const platform::AudioClip* clip, float delayOffset);
   platform::Sequence FadeOutAndStop(Sound& sound);

@@ -19,8 +19,12 @@ struct Keyframe {
   T value{};
 };
 
-inline float Blend(float a, float b, float t) { return a + (b - a) * t; }
-inline Vector3 Blend(Vector3 a, Vector3 b, float t) { return Vector3::Lerp(a, b, t); }
+inline float Blend(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+inline Vector3 Blend(Vector3 a, Vector3 b, float t) {
+  return Vector3::Lerp(a, b, t);
+}
 inline Color Blend(Color a, Color b, float t) {
   return {Blend(a.r, b.r, t), Blend(a.g, b.g, t), Blend(a.b, b.b, t), Blend(a.a, b.a, t)};
 }
@@ -66,12 +70,12 @@ struct AnimationClip {
   std::string name;
   float length = 0;
   bool loop = false;
-  Track<std::string> sprites;  // sprite paths
-  Track<Vector3> moves;        // local position
-  Track<Vector3> scales;       // local scale
-  Track<Color> tints;          // alpha unused
-  Track<float> fades;          // alpha
-  std::vector<AnimationEvent> events;  // in time order
+  Track<std::string> sprites{};          // sprite paths
+  Track<Vector3> moves{};                // local position
+  Track<Vector3> scales{};               // local scale
+  Track<Color> tints{};                  // alpha unused
+  Track<float> fades{};                  // alpha
+  std::vector<AnimationEvent> events{};  // in time order
 };
 
 // The clips one kind of object can play, in file order.

@@ -25,7 +25,9 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
   return words;
 }
 
-std::string Quote(std::string_view word) { return "'" + std::string(word) + "'"; }
+std::string Quote(std::string_view word) {
+  return "'" + std::string(word) + "'";
+}
 
 // Shortest text that reads back as the same float: "0.5", not "0.500000".
 std::string Number(float value) {
@@ -93,7 +95,8 @@ bool AnimationFileParser::ParseClip(const Words& words) {
   AnimationClip clip;
   clip.name = std::string(words[1]);
   if (!ParseNumber(words[2], clip.length)) return false;
-  if (clip.length < 0) return Fail("clip length must not be negative (" + Number(clip.length) + ")");
+  if (clip.length < 0)
+    return Fail("clip length must not be negative (" + Number(clip.length) + ")");
   if (words.size() > 3) {
     if (words[3] != "loop") return Fail("unknown clip option " + Quote(words[3]));
     if (words.size() > 4) return Fail("extra words after 'loop'");

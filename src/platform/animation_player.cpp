@@ -106,7 +106,8 @@ void AnimationPlayer::FireEventsUpTo(double elapsed) {
     const AnimationEvent& event = clip.events[nextEvent_];
     if (cycleStart_ + event.time > reached) return;
     ++nextEvent_;
-    if (eventHandler_) eventHandler_(event.name);
+    // A copy: the handler may replace itself.
+    if (EventHandler handler = eventHandler_) handler(event.name);
     if (serial != playSerial_) return;
   }
 }

@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class SpriteRenderer;
+
 // Plays the clips of an animation set on its object: states are clip names. Each frame it
 // advances by the frame time and applies the clip's tracks to the object's SpriteRenderer and
 // local position and scale. A disabled player neither advances nor applies; to restart a clip,
@@ -46,7 +48,7 @@ class AnimationPlayer : public Behaviour {
   void Stop();
   float ClipTime() const;
   void ApplyPose();
-  void ApplyColour(class SpriteRenderer& renderer, float time) const;
+  void ApplyColour(SpriteRenderer& renderer, float time) const;
   void FireEventsUpTo(double elapsed);
 
   const AnimationSet* set_ = nullptr;

@@ -25,6 +25,7 @@ class DebugLog {
   const std::vector<LogLine>& Lines() const { return lines_; }
   // Texts of the lines written since `cursor`; moves the cursor to the end.
   std::vector<std::string> TakeSince(std::size_t& cursor) const;
+  // True when some line is exactly `text`.
   bool Contains(std::string_view text) const;
   void Clear() { lines_.clear(); }
 

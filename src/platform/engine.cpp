@@ -90,8 +90,10 @@ void Engine::AwakeScene(Scene& scene) {
 }
 
 void Engine::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
+  // Destroys requested in the outgoing scene go with it; those of kept objects still stand.
+  std::erase_if(pendingDestroys_,
+                [this](SceneObject* object) { return &object->GetScene() == active_.get(); });
   active_->DestroyAll();
-  pendingDestroys_.clear();
   active_ = std::move(scene);
   CompactRegistry();
   AwakeScene(*active_);
@@ -207,7 +209,8 @@ void Engine::RunFrames(int count) {
 }
 
 void Engine::RunFor(double seconds) {
-  const double end = time_.TimeSinceStart() + seconds - 1e-9;
+  // The slack absorbs float durations such as 0.6f, which is a hair above 0.6.
+  const double end = time_.TimeSinceStart() + seconds - 1e-5;
   while (time_.TimeSinceStart() < end) RunFrame();
 }
 

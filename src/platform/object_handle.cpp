@@ -24,7 +24,7 @@ class LifetimeTracker : public Component {
 }  // namespace
 
 ObjectHandle::ObjectHandle(SceneObject* object) {
-  if (object == nullptr) return;
+  if (object == nullptr || object->IsDestroyed()) return;
   auto* tracker = object->GetComponent<LifetimeTracker>();
   if (tracker == nullptr) tracker = &object->AddComponent<LifetimeTracker>(object);
   slot_ = tracker->Slot();

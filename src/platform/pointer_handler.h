@@ -2,8 +2,8 @@
 
 namespace platform {
 
-// Components that react to the pointer implement this; the event system delivers to the
-// first handler found on the target object or, failing that, its nearest ancestor.
+// Components that react to the pointer implement this. The event system delivers to every handler
+// on the target object or, when it has none, on its nearest ancestor that has some.
 class PointerHandler {
  public:
   virtual ~PointerHandler() = default;

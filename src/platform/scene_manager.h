@@ -39,7 +39,8 @@ class SceneManager {
   // A name or position not in the build list writes a log line and gives a failed load.
   std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
   std::shared_ptr<SceneLoad> LoadSceneAsync(int buildIndex);
-  // Replaces the active scene now (start-up, tests). False if the scene is not in the list.
+  // Replaces the active scene now, freeing the old one at once: for start-up and tests, never
+  // from inside a frame step (game code uses LoadSceneAsync). False if not in the list.
   bool LoadSceneNow(std::string_view name);
   bool LoadSceneNow(int buildIndex);
 

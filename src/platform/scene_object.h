@@ -81,7 +81,7 @@ class SceneObject {
   // Depth first, this object included; inactive objects only when asked.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (destroyRequested_ || (!includeInactive && !ActiveInHierarchy())) return nullptr;
     if (auto* own = GetComponent<T>()) return own;
     for (const auto& child : children_) {
       if (auto* found = child->GetComponentInChildren<T>(includeInactive)) return found;

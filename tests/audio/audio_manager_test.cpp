@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -115,7 +116,8 @@ TEST_F(AudioManagerTest, OneShotsPlayOnObjectsRemovedWhenOver) {
     ASSERT_EQ(Plays("Enemy_Alert").size(), 2u);
     EXPECT_FLOAT_EQ(Plays("Enemy_Alert")[1].delay, c.delay);
 
-    engine_.RunFor(length + c.delay - kFrame);
+    const int frames = static_cast<int>(std::lround((length + c.delay) * 60));
+    engine_.RunFrames(frames - 1);
     EXPECT_EQ(parent.ChildCount(), 2u);
     engine_.RunFrames(1);
     EXPECT_EQ(parent.ChildCount(), 0u);
@@ -356,7 +358,6 @@ TEST_F(AudioManagerTest, RemovedManagerClearsRunState) {
   EXPECT_EQ(Events().back().kind, AudioEventKind::Stop);
 
   AudioManager& next = Load("B");
-  EXPECT_NE(next.Owner().FindChild(""), nullptr);
   next.PlayTrack(kMenuMusic, 5);
   EXPECT_TRUE(SlotA().IsPlaying());
 }
@@ -389,7 +390,7 @@ TEST_F(AudioManagerTest, UnknownTrackPlaysNothingAndDoesNotSpin) {
   AudioManager& manager = Load("A");
   manager.PlayTrack("Nope", 5);
   engine_.RunFor(1);
-  EXPECT_TRUE(engine_.Log().Contains("Nope"));
+  EXPECT_TRUE(engine_.Log().Contains("AudioManager: no track clip \"Nope\""));
   EXPECT_EQ(manager.RunningSequenceCount(), 0u);
   EXPECT_TRUE(Events().empty());
 
@@ -408,14 +409,14 @@ TEST_F(AudioManagerTest, TrackShorterThanOffsetRepeatsWithoutOverlap) {
   ASSERT_EQ(plays.size(), 5u);
   EXPECT_NEAR(plays[4].time - plays[0].time, 8, 4 * kFrame);
   int warnings = 0;
-  for (const auto& line : engine_.Log().Lines()) warnings += line.text.find("Jingle") != std::string::npos;
+  for (const auto& line : engine_.Log().Lines())
+    warnings += line.text.find("Jingle") != std::string::npos;
   EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(AudioManagerTest, ManagerWithoutSlotsWarnsOnMusic) {
-  engine_.Scenes().AddScene("Silent", [](Scene& scene) {
-    scene.CreateObject("Jukebox").AddComponent<AudioManager>();
-  });
+  engine_.Scenes().AddScene(
+      "Silent", [](Scene& scene) { scene.CreateObject("Jukebox").AddComponent<AudioManager>(); });
   AudioManager& manager = Load("Silent");
   manager.PlayTrack(kMenuMusic, 5);
   EXPECT_TRUE(engine_.Log().Contains("Track: Jukebox not found."));

@@ -55,8 +55,8 @@ struct TimingCase {
 
 TEST_F(AudioSourceTest, PlaysForDelayPlusLengthOverPitch) {
   const std::vector<TimingCase> cases = {
-      {"plain", 0, 1, 1.0},        {"delayed", 0.5f, 1, 1.5}, {"fast", 0, 2, 0.5},
-      {"reversed", 0, -2, 0.5},    {"slow", 0, 0.5f, 2.0},    {"delayed and fast", 1, 4, 1.25},
+      {"plain", 0, 1, 1.0},     {"delayed", 0.5f, 1, 1.5}, {"fast", 0, 2, 0.5},
+      {"reversed", 0, -2, 0.5}, {"slow", 0, 0.5f, 2.0},    {"delayed and fast", 1, 4, 1.25},
   };
   for (const TimingCase& c : cases) {
     SCOPED_TRACE(c.label);
@@ -119,7 +119,7 @@ TEST_F(AudioSourceTest, RecordsPlayVolumeAndStop) {
   source.SetVolume(0.4f);  // unchanged: not sent again
   engine_.RunFrames(3);
   source.Stop();
-  source.Stop();  // already stopped: not sent again
+  source.Stop();           // already stopped: not sent again
   source.SetVolume(0.1f);  // silent source: nothing to tell
 
   ASSERT_EQ(Events().size(), 3u);
@@ -197,7 +197,7 @@ TEST(AudioSystemTest, ClipRegistryKeepsFirstAndStablePointers) {
   EXPECT_TRUE(log.Lines().empty());
   EXPECT_EQ(audio.AddClip({"Chime", 2.0f}), first);
   EXPECT_FLOAT_EQ(first->length, 1.0f);
-  EXPECT_TRUE(log.Contains("Chime"));
+  EXPECT_EQ(log.Lines().size(), 1u);
 
   EXPECT_EQ(audio.AddClip({"", 1}), nullptr);
   EXPECT_EQ(audio.FindClip("Missing"), nullptr);

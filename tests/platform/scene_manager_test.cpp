@@ -75,3 +75,18 @@ TEST_F(SceneManagerTest, KeptObjectsSurviveLoadsAndKeepRunning) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneManagerTest, DestroyOfAKeptObjectSurvivesASceneLoadInTheSameFrame) {
+  engine.Scenes().LoadSceneNow("TitleScreen");
+  auto& kept = engine.ActiveScene().CreateObject("Kept");
+  kept.KeepAcrossLoads();
+  kept.CreateChild("Leaf");
+  kept.Destroy();
+  engine.Scenes().LoadSceneNow("LevelSelectionScreen");
+  engine.RunFrame();
+  EXPECT_EQ(engine.KeptScene().RootCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#include "platform/review_service.h"
+
+namespace platform {
+
+void NullReviewService::RequestReviewFlow(RequestDone done) {
+  if (done) done(false, kNotAvailable);
+}
+
+void NullReviewService::LaunchReviewFlow(LaunchDone done) {
+  if (done) done();
+}
+
+}  // namespace platform

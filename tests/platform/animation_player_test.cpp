@@ -1,0 +1,208 @@
+#include "platform/animation_player.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/resources.h"
+#include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
+
+namespace platform {
+namespace {
+
+AnimationClip LoopingIdle() {
+  AnimationClip clip{.name = "Idle", .length = 0.5f, .loop = true};
+  clip.sprites.keys = {{0, "Hero/idle_0"}, {0.25f, "Hero/idle_1"}};
+  return clip;
+}
+
+AnimationClip FadingVanish() {
+  AnimationClip clip{.name = "Vanish", .length = 0.5f};
+  clip.sprites.keys = {{0, "Hero/vanish_0"}, {0.4f, "Hero/vanish_1"}};
+  clip.fades.keys = {{0, 1}, {0.5f, 0}};
+  clip.moves.keys = {{0, {0, 0, 0}}, {0.5f, {0, 2, 0}}};
+  clip.scales.keys = {{0, {1, 1, 1}}, {0.5f, {0.5f, 0.5f, 1}}};
+  return clip;
+}
+
+class AnimationPlayerTest : public ::testing::Test {
+ protected:
+  AnimationPlayerTest() {
+    set_.AddClip(LoopingIdle());
+    set_.AddClip(FadingVanish());
+    hero_.AddComponent<SpriteRenderer>();
+    player_.SetAnimationSet(&set_);
+  }
+
+  const Sprite* SpriteOf(const char* path) { return engine_.GetResources().LoadSprite(path); }
+  SpriteRenderer& Renderer() { return *hero_.GetComponent<SpriteRenderer>(); }
+
+  Engine engine_;
+  AnimationSet set_{"Hero"};
+  SceneObject& hero_ = engine_.ActiveScene().CreateObject("Hero");
+  AnimationPlayer& player_ = hero_.AddComponent<AnimationPlayer>();
+};
+
+TEST_F(AnimationPlayerTest, LoopingClipStepsFramesAndKeepsCounting) {
+  player_.Play("Idle");
+  EXPECT_EQ(player_.CurrentStateName(), "Idle");
+  EXPECT_EQ(Renderer().GetSprite(), SpriteOf("Hero/idle_0"));  // applied at once
+  EXPECT_FLOAT_EQ(player_.NormalizedTime(), 0);
+
+  engine_.RunFrames(14);
+  EXPECT_EQ(Renderer().GetSprite(), SpriteOf("Hero/idle_0"));
+  engine_.RunFrames(1);  // 15 frames = 0.25 s
+  EXPECT_EQ(Renderer().GetSprite(), SpriteOf("Hero/idle_1"));
+  engine_.RunFrames(15);
+  EXPECT_EQ(Renderer().GetSprite(), SpriteOf("Hero/idle_0"));
+  engine_.RunFor(0.25);
+  EXPECT_NEAR(player_.NormalizedTime(), 1.5f, 1e-4f);
+}
+
+TEST_F(AnimationPlayerTest, ClipThatDoesNotLoopHoldsItsLastPose) {
+  player_.Play("Vanish");
+  engine_.RunFor(0.25);
+  EXPECT_NEAR(Renderer().GetColor().a, 0.5f, 1e-4f);
+  EXPECT_NEAR(hero_.LocalPosition().y, 1, 1e-4f);
+  EXPECT_NEAR(hero_.LocalScale().x, 0.75f, 1e-4f);
+
+  engine_.RunFor(1);
+  EXPECT_GE(player_.NormalizedTime(), 1);
+  EXPECT_EQ(Renderer().GetSprite(), SpriteOf("Hero/vanish_1"));
+  EXPECT_FLOAT_EQ(Renderer().GetColor().a, 0);
+  EXPECT_EQ(hero_.LocalPosition(), (Vector3{0, 2, 0}));
+}
+
+TEST_F(AnimationPlayerTest, TouchesOnlyWhatTheClipHasTracksFor) {
+  AnimationClip tintOnly{.name = "Flash", .length = 1};
+  tintOnly.tints.keys = {{0, {1, 0, 0, 1}}};
+  set_.AddClip(tintOnly);
+  const Sprite* statue = SpriteOf("Statue");
+  Renderer().SetSprite(statue);
+  Renderer().SetColor({1, 1, 1, 0.3f});
+  hero_.SetLocalPosition({4, 5, 6});
+
+  player_.Play("Flash");
+  engine_.RunFrames(3);
+  EXPECT_EQ(Renderer().GetSprite(), statue);
+  EXPECT_EQ(Renderer().GetColor(), (Color{1, 0, 0, 0.3f}));  // tint leaves alpha alone
+  EXPECT_EQ(hero_.LocalPosition(), (Vector3{4, 5, 6}));
+}
+
+TEST_F(AnimationPlayerTest, UnknownStateWarnsAndChangesNothing) {
+  player_.Play("Idle");
+  engine_.RunFrames(6);
+  const float before = player_.NormalizedTime();
+  player_.Play("Jump");
+  EXPECT_TRUE(engine_.Log().Contains("Animator \"Hero\": no state \"Jump\""));
+  EXPECT_EQ(player_.CurrentStateName(), "Idle");
+  EXPECT_FLOAT_EQ(player_.NormalizedTime(), before);
+}
+
+TEST_F(AnimationPlayerTest, WithoutASetThereIsNothingToPlay) {
+  player_.SetAnimationSet(nullptr);
+  EXPECT_TRUE(player_.Clips().empty());
+  player_.Play("Idle");
+  EXPECT_TRUE(engine_.Log().Contains("Animator \"Hero\": no state \"Idle\""));
+  EXPECT_EQ(player_.CurrentStateName(), "");
+  EXPECT_FLOAT_EQ(player_.NormalizedTime(), 0);
+
+  player_.SetAnimationSet(&set_);
+  ASSERT_EQ(player_.Clips().size(), 2u);
+  EXPECT_EQ(player_.Clips()[1].name, "Vanish");
+  EXPECT_FLOAT_EQ(player_.Clips()[1].length, 0.5f);
+}
+
+TEST_F(AnimationPlayerTest, DisabledPlayerStandsStillUntilRestarted) {
+  player_.Play("Vanish");
+  engine_.RunFor(0.25);
+  const float before = player_.NormalizedTime();
+  player_.SetEnabled(false);
+  Renderer().SetColor({1, 1, 1, 1});
+  engine_.RunFor(1);
+  EXPECT_FLOAT_EQ(player_.NormalizedTime(), before);
+  EXPECT_FLOAT_EQ(Renderer().GetColor().a, 1);  // not applied either
+
+  // The restart idiom: disable, enable, play.
+  player_.SetEnabled(true);
+  player_.Play("Vanish");
+  EXPECT_FLOAT_EQ(player_.NormalizedTime(), 0);
+  EXPECT_EQ(Renderer().GetSprite(), SpriteOf("Hero/vanish_0"));
+  engine_.RunFrames(15);
+  EXPECT_NEAR(player_.NormalizedTime(), 0.5f, 1e-4f);
+}
+
+TEST_F(AnimationPlayerTest, AnotherSetStopsTheState) {
+  AnimationSet other("Statue");
+  other.AddClip(LoopingIdle());
+  player_.Play("Idle");
+  player_.SetAnimationSet(&other);
+  EXPECT_EQ(player_.AnimationSetInUse(), &other);
+  EXPECT_EQ(player_.CurrentStateName(), "");
+  EXPECT_FLOAT_EQ(player_.NormalizedTime(), 0);
+}
+
+// Plays a state in its own Update of frame 3, to check that update order does not matter.
+class PlaysInUpdate : public Behaviour {
+ public:
+  void Update() override {
+    if (GetTime().FrameCount() == 3) player->Play("Vanish");
+  }
+  AnimationPlayer* player = nullptr;
+};
+
+TEST_F(AnimationPlayerTest, PlayedTimeDoesNotDependOnUpdateOrder) {
+  // Behaviours update in creation order: this one after the hero's player...
+  engine_.ActiveScene().CreateObject("After").AddComponent<PlaysInUpdate>().player = &player_;
+  // ...and this one before the statue's.
+  auto& before = engine_.ActiveScene().CreateObject("Before").AddComponent<PlaysInUpdate>();
+  SceneObject& statue = engine_.ActiveScene().CreateObject("Statue");
+  statue.AddComponent<SpriteRenderer>();
+  before.player = &statue.AddComponent<AnimationPlayer>();
+  before.player->SetAnimationSet(&set_);
+
+  engine_.RunFrames(3 + 6);
+  EXPECT_NEAR(player_.NormalizedTime(), 6 / 60.0f / 0.5f, 1e-4f);
+  EXPECT_FLOAT_EQ(before.player->NormalizedTime(), player_.NormalizedTime());
+}
+
+class AnimationPlayerEventTest : public AnimationPlayerTest {
+ protected:
+  AnimationPlayerEventTest() {
+    AnimationClip step{.name = "Step", .length = 0.5f, .loop = true};
+    step.events = {{0, "Lift"}, {0.25f, "Land"}};
+    set_.AddClip(step);
+    player_.SetEventHandler([this](const std::string& name) { events_.push_back(name); });
+  }
+  std::vector<std::string> events_;
+};
+
+TEST_F(AnimationPlayerEventTest, FireOnceAsPlaybackPassesThemOnEveryLoop) {
+  player_.Play("Step");
+  EXPECT_EQ(events_, (std::vector<std::string>{"Lift"}));  // time 0 fires on play
+  engine_.RunFrames(14);
+  EXPECT_EQ(events_.size(), 1u);
+  engine_.RunFrames(1);
+  EXPECT_EQ(events_, (std::vector<std::string>{"Lift", "Land"}));
+  engine_.RunFrames(1);
+  EXPECT_EQ(events_.size(), 2u);
+  engine_.RunFor(0.5);
+  EXPECT_EQ(events_, (std::vector<std::string>{"Lift", "Land", "Lift", "Land"}));
+}
+
+TEST_F(AnimationPlayerEventTest, HandlerThatPlaysAnotherStateEndsTheOldEvents) {
+  player_.SetEventHandler([this](const std::string& name) {
+    events_.push_back(name);
+    if (name == "Lift") player_.Play("Idle");
+  });
+  player_.Play("Step");
+  engine_.RunFor(1);
+  EXPECT_EQ(events_, (std::vector<std::string>{"Lift"}));
+  EXPECT_EQ(player_.CurrentStateName(), "Idle");
+}
+
+}  // namespace
+}  // namespace platform
