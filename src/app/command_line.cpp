@@ -19,8 +19,7 @@ constexpr std::array kCommands{
     Command{"sim", "sim LEVEL_FILE [--save FILE] [--set KEY=VALUE]... [--commands FILE]",
             "run a level with no window, driven by commands", false},
     Command{"check", "check LEVEL_FILE...", "validate level files", false},
-    Command{"solve", "solve LEVEL_FILE", "prove a level winnable and find its fewest turns",
-            false},
+    Command{"solve", "solve LEVEL_FILE", "prove a level winnable and find its fewest turns", false},
     Command{"shot", "shot LEVEL_FILE --out FILE.png [--commands FILE] [--at SECONDS] [--size WxH]",
             "render a level to PNG without a display", false},
 };

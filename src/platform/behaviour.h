@@ -36,9 +36,7 @@ class Behaviour : public Component {
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool IsActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && Owner().ActiveInHierarchy();
-  }
+  bool IsActiveAndEnabled() const { return enabled_ && !destroyed_ && Owner().ActiveInHierarchy(); }
 
   // Runs the sequence's first step at once. A sequence cannot start on an inactive object
   // (a log line says so) and never outlives this behaviour.

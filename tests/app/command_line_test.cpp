@@ -33,15 +33,14 @@ TEST_P(CommandLineTest, ExitCodeAndMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandLineTest,
-    ::testing::Values(
-        Case{{"--help"}, 0, "skarnwell check LEVEL_FILE...", ""},
-        Case{{"--version"}, 0, "skarnwell 0.", ""},
-        Case{{}, 2, "", "not available yet"},
-        Case{{"sim", "level.lvl"}, 2, "", "skarnwell sim: not available yet"},
-        Case{{"check", "a.lvl"}, 2, "", "skarnwell check: not available yet"},
-        Case{{"play", "a.lvl"}, 2, "", "skarnwell play: not available yet"},
-        Case{{"solve", "a.lvl"}, 2, "", "skarnwell solve: not available yet"},
-        Case{{"shot", "a.lvl"}, 2, "", "skarnwell shot: not available yet"},
-        Case{{"dance"}, 2, "", "unknown command 'dance'"}));
+    ::testing::Values(Case{{"--help"}, 0, "skarnwell check LEVEL_FILE...", ""},
+                      Case{{"--version"}, 0, "skarnwell 0.", ""},
+                      Case{{}, 2, "", "not available yet"},
+                      Case{{"sim", "level.lvl"}, 2, "", "skarnwell sim: not available yet"},
+                      Case{{"check", "a.lvl"}, 2, "", "skarnwell check: not available yet"},
+                      Case{{"play", "a.lvl"}, 2, "", "skarnwell play: not available yet"},
+                      Case{{"solve", "a.lvl"}, 2, "", "skarnwell solve: not available yet"},
+                      Case{{"shot", "a.lvl"}, 2, "", "skarnwell shot: not available yet"},
+                      Case{{"dance"}, 2, "", "unknown command 'dance'"}));
 
 }  // namespace
