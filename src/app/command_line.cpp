@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "app/check_command.h"
+
 namespace skarnwell {
 
 namespace {
@@ -18,7 +20,7 @@ constexpr std::array kCommands{
     Command{"play", "play LEVEL_FILE", "open one level file in the window", false},
     Command{"sim", "sim LEVEL_FILE [--save FILE] [--set KEY=VALUE]... [--commands FILE]",
             "run a level with no window, driven by commands", false},
-    Command{"check", "check LEVEL_FILE...", "validate level files", false},
+    Command{"check", "check LEVEL_FILE...", "validate level files", true},
     Command{"solve", "solve LEVEL_FILE", "prove a level winnable and find its fewest turns", false},
     Command{"shot", "shot LEVEL_FILE --out FILE.png [--commands FILE] [--at SECONDS] [--size WxH]",
             "render a level to PNG without a display", false},
@@ -65,6 +67,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (!command->available) {
     err << "skarnwell " << command->name << ": not available yet\n";
     return kExitUsage;
+  }
+  if (command->name == "check") {
+    return RunCheck(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   }
   return kExitOk;
 }
