@@ -1,0 +1,47 @@
+#include "app/check_command.h"
+
+#include <algorithm>
+
+#include "app/command_line.h"
+#include "scenes/level_file.h"
+
+namespace skarnwell {
+
+namespace {
+
+constexpr const char* kUsage = "usage: skarnwell check LEVEL_FILE...\n";
+
+// Prints the file's errors; true when it had none.
+bool CheckFile(const std::string& file, std::ostream& out, std::ostream& err) {
+  const LevelFileResult result = LoadLevelFile(file);
+  std::vector<LevelError> errors = result.errors;
+  const std::vector<LevelError> unsupported = UnsupportedYet(result.description);
+  errors.insert(errors.end(), unsupported.begin(), unsupported.end());
+  std::stable_sort(errors.begin(), errors.end(), [](const LevelError& a, const LevelError& b) {
+    return a.line != b.line ? a.line < b.line : a.col < b.col;
+  });
+  for (const LevelError& error : errors) err << error.Describe(file) << "\n";
+  if (errors.empty()) out << file << ": ok\n";
+  return errors.empty();
+}
+
+}  // namespace
+
+int RunCheck(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
+  if (files.empty()) {
+    err << "skarnwell check: no level file given\n" << kUsage;
+    return kExitUsage;
+  }
+  for (const std::string& file : files) {
+    // "-" would read standard input in other tools; here a leading dash is a mistyped option.
+    if (file.starts_with("-")) {
+      err << "skarnwell check: unknown option '" << file << "'\n" << kUsage;
+      return kExitUsage;
+    }
+  }
+  bool allValid = true;
+  for (const std::string& file : files) allValid = CheckFile(file, out, err) && allValid;
+  return allValid ? kExitOk : kExitInvalid;
+}
+
+}  // namespace skarnwell

@@ -1,0 +1,169 @@
+#include "app/sim_script.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+namespace skarnwell {
+
+namespace {
+
+using Kind = SimCommand::Kind;
+
+struct Word {
+  std::string_view name;
+  Kind kind;
+};
+
+// Commands that take no argument.
+constexpr std::array kPlainWords{
+    Word{"leave", Kind::Leave},
+    Word{"skills", Kind::Skills},
+    Word{"close-skills", Kind::CloseSkills},
+    Word{"cancel", Kind::Cancel},
+    Word{"undo", Kind::Undo},
+    Word{"pause", Kind::Pause},
+    Word{"resume", Kind::Resume},
+    Word{"replay", Kind::Replay},
+    Word{"menu", Kind::Menu},
+    Word{"next", Kind::Next},
+    Word{"tutorial", Kind::Tutorial},
+};
+
+constexpr std::array<std::string_view, 4> kDirections{"up", "down", "left", "right"};
+constexpr std::array<std::string_view, 9> kKeys{"up",   "down", "left",  "right", "confirm",
+                                                "back", "undo", "pause", "skills"};
+
+// Longest wait one command may ask for; more is surely a typo (an hour of game time).
+constexpr double kLongestWait = 3600;
+
+std::vector<std::string_view> SplitWords(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    std::size_t start = i;
+    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+template <std::size_t N>
+int IndexOf(const std::array<std::string_view, N>& names, std::string_view word) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (names[i] == word) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+template <std::size_t N>
+std::string Choices(const std::array<std::string_view, N>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i > 0) text += i + 1 == N ? " or " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+bool ParseSeconds(std::string_view word, double& seconds) {
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, seconds);
+  return ec == std::errc() && ptr == end && std::isfinite(seconds) && seconds >= 0 &&
+         seconds <= kLongestWait;
+}
+
+bool ParseArgument(SimCommand& command, std::string_view verb, std::string_view argument,
+                   std::string& error) {
+  switch (command.kind) {
+    case Kind::Swipe: {
+      const int index = IndexOf(kDirections, argument);
+      if (index < 0) error = "swipe needs " + Choices(kDirections);
+      command.direction = static_cast<SimCommand::Direction>(index);
+      return index >= 0;
+    }
+    case Kind::Key: {
+      const int index = IndexOf(kKeys, argument);
+      if (index < 0) error = "key needs " + Choices(kKeys);
+      command.key = static_cast<SimCommand::KeyName>(index);
+      return index >= 0;
+    }
+    case Kind::Tap:
+    case Kind::Point:
+    case Kind::Click: {
+      const auto cell = ParseCellName(argument);
+      if (!cell)
+        error = std::string(verb) + " needs a cell from A00 to E08, not '" + std::string(argument) +
+                "'";
+      if (cell) command.cell = *cell;
+      return cell.has_value();
+    }
+    case Kind::Pick:
+      if (argument.size() == 1 && argument[0] >= '1' && argument[0] <= '4') {
+        command.number = argument[0] - '0';
+        return true;
+      }
+      error = "pick needs a skill button number from 1 to 4";
+      return false;
+    case Kind::Wait:
+      if (ParseSeconds(argument, command.seconds)) return true;
+      error = "wait needs a number of seconds from 0 to 3600";
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::optional<SimCommand> ParseSimLine(std::string_view line, std::string& error) {
+  error.clear();
+  if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const auto words = SplitWords(line);
+  if (words.empty()) return std::nullopt;
+
+  SimCommand command;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) command.text += ' ';
+    command.text += words[i];
+  }
+  const std::string_view verb = words[0];
+  for (const Word& word : kPlainWords) {
+    if (word.name != verb) continue;
+    if (words.size() > 1) {
+      error = std::string(verb) + " takes no argument";
+      return std::nullopt;
+    }
+    command.kind = word.kind;
+    return command;
+  }
+
+  static constexpr std::array<std::pair<std::string_view, Kind>, 7> kArgumentWords{{
+      {"swipe", Kind::Swipe},
+      {"tap", Kind::Tap},
+      {"point", Kind::Point},
+      {"click", Kind::Click},
+      {"pick", Kind::Pick},
+      {"key", Kind::Key},
+      {"wait", Kind::Wait},
+  }};
+  for (const auto& [name, kind] : kArgumentWords) {
+    if (name != verb) continue;
+    command.kind = kind;
+    if (words.size() != 2) {
+      ParseArgument(command, verb, "", error);
+      error += words.size() < 2 ? "" : " (one argument only)";
+      return std::nullopt;
+    }
+    if (!ParseArgument(command, verb, words[1], error)) return std::nullopt;
+    return command;
+  }
+  error = "unknown command '" + std::string(verb) + "'";
+  return std::nullopt;
+}
+
+}  // namespace skarnwell

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/behaviour.h"
+#include "platform/sequence.h"
+
+namespace platform {
+class OrthographicCamera;
+}
+
+namespace skarnwell {
+
+// The level camera rig on "MainCameraContainer": glides to the focus point of the hero's cell,
+// shakes the camera inside the rig, and starts the parallax layers.
+class CameraManager : public platform::Behaviour {
+ public:
+  // The camera on a child of the rig; the shake moves its object's local position.
+  platform::OrthographicCamera* gameCamera = nullptr;
+  // Current focus point in world units.
+  float gameCameraPositionX = 0;
+  float gameCameraPositionY = 0;
+  // Row A is in play.
+  bool isLevel5Rows = false;
+  // Upward shift of the focus in five-row levels.
+  float offsetYPosition = 0.5f;
+
+  // Scene start: UpdateBackgroundAndForegroundPosition().
+  void Start() override;
+
+  // Places the rig at the hero's start cell (called by the hero's creation step).
+  void CameraInitialPosition();
+  // Sets isLevel5Rows when some cell of RowA is active; logs "Level has 5 Rows".
+  void LevelRowsVerifier();
+  // Raises the reflection and background layers in five-row levels; starts every parallax.
+  void UpdateBackgroundAndForegroundPosition();
+  // Glides the rig to a focus point (runs on the hero's behaviour).
+  platform::Sequence CameraMovement(float xPosition, float yPosition);
+  // The faster glide of the undo's camera reset.
+  platform::Sequence CameraReset(float xPosition, float yPosition);
+  // After ShakeDelay seconds, four shake phases along x (true) or y (false).
+  platform::Sequence CameraShake(float ShakeDelay, bool xAxisVerifier);
+};
+
+}  // namespace skarnwell

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace skarnwell {
+
+// The hero's four special skills, learned in levels 5, 15, 30 and 40.
+enum class HeroSpecialSkillsList : int32_t {
+  none = 0,
+  stationary = 1,
+  flashMove = 2,
+  stunSpark = 3,
+  lightningStrike = 4,
+};
+
+inline constexpr std::array<std::string_view, 5> kHeroSpecialSkillsListNames{
+    "none", "stationary", "flashMove", "stunSpark", "lightningStrike"};
+
+// Every enumeration of the game reads back from its name with Parse<E>.
+template <typename E>
+std::optional<E> Parse(std::string_view name);
+
+// "flashMove"; the log line of a used skill prints this. Empty for values outside the enumeration.
+constexpr std::string_view Name(HeroSpecialSkillsList skill) {
+  const auto index = static_cast<std::size_t>(skill);
+  return index < kHeroSpecialSkillsListNames.size() ? kHeroSpecialSkillsListNames[index]
+                                                    : std::string_view{};
+}
+
+template <>
+constexpr std::optional<HeroSpecialSkillsList> Parse<HeroSpecialSkillsList>(std::string_view name) {
+  for (std::size_t i = 0; i < kHeroSpecialSkillsListNames.size(); ++i) {
+    if (kHeroSpecialSkillsListNames[i] == name) return static_cast<HeroSpecialSkillsList>(i);
+  }
+  return std::nullopt;
+}
+
+}  // namespace skarnwell

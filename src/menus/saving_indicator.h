@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/behaviour.h"
+
+namespace skarnwell {
+
+// The saving icon, on an icon object whose parent is the indicator's container.
+class SavingIndicator : public platform::Behaviour {
+ public:
+  // Shows the container and plays "SavingIndicatorOn" once (the clip ends hidden).
+  void SavingIndicatorStart();
+};
+
+}  // namespace skarnwell

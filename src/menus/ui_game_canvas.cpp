@@ -1,0 +1,7 @@
+#include "menus/ui_game_canvas.h"
+
+namespace skarnwell {
+
+void UIGameCanvas::Start() {}
+
+}  // namespace skarnwell

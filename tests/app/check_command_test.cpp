@@ -1,0 +1,75 @@
+#include "app/check_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace skarnwell {
+namespace {
+
+const std::string kFixtures = SKARNWELL_TEST_DATA_DIR "/scenes/fixtures/";
+const std::string kValid = kFixtures + "static_only.lvl";
+const std::string kUnsupported = kFixtures + "every_line.lvl";
+const std::string kMissing = kFixtures + "missing.lvl";
+
+struct CheckRun {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+CheckRun Check(const std::vector<std::string>& files) {
+  std::ostringstream out, err;
+  const int exitCode = RunCheck(files, out, err);
+  return CheckRun{exitCode, out.str(), err.str()};
+}
+
+TEST(CheckCommand, ValidFilesSayOk) {
+  const CheckRun run = Check({kValid, kValid});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, kValid + ": ok\n" + kValid + ": ok\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(CheckCommand, GoesThroughEveryFileAndFailsIfOneFails) {
+  const CheckRun run = Check({kMissing, kValid});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, kValid + ": ok\n");
+  EXPECT_EQ(run.err, kMissing + ": cannot read: No such file or directory\n");
+}
+
+TEST(CheckCommand, ReportsWhatTheGameCannotPlayYet) {
+  const CheckRun run = Check({kUnsupported});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, kUnsupported + ":22:7: enemyMoving_LR: not supported yet\n" + kUnsupported +
+                         ":23:7: enemyMovingProyectile_Down: not supported yet\n" + kUnsupported +
+                         ":24:7: enemyMovingProyectile_Up: not supported yet\n" + kUnsupported +
+                         ":25:7: enemyStaticRotates_Proyectile: not supported yet\n" +
+                         kUnsupported + ":28:1: portal: not supported yet\n" + kUnsupported +
+                         ":29:1: portal: not supported yet\n");
+}
+
+TEST(CheckCommand, BadCommandLinesAreUsageErrors) {
+  for (const std::vector<std::string>& files :
+       {std::vector<std::string>{}, std::vector<std::string>{"--strict", kValid}}) {
+    const CheckRun run = Check(files);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("usage: skarnwell check LEVEL_FILE..."), std::string::npos) << run.err;
+  }
+}
+
+TEST(CheckCommand, IsReachedFromTheCommandLine) {
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommandLine({"check", kValid}, out, err), 0);
+  EXPECT_EQ(out.str(), kValid + ": ok\n");
+  EXPECT_EQ(RunCommandLine({"check"}, out, err), 2);
+}
+
+}  // namespace
+}  // namespace skarnwell
