@@ -24,6 +24,22 @@ void CheckInside(const std::vector<skarnwell::LevelError>& errors, int lines) {
   }
 }
 
+// The accessors the game uses must agree with each other on every cell.
+void CheckConnections(const skarnwell::LevelDescription& description) {
+  using skarnwell::MovePositionAt;
+  for (int row = 0; row < skarnwell::kBoardRows; ++row) {
+    for (int column = 0; column < skarnwell::kBoardColumns; ++column) {
+      const auto cell = MovePositionAt(row, column);
+      const auto right = description.ConnectionRight(cell);
+      const auto left = description.ConnectionLeft(MovePositionAt(row, column + 1));
+      const auto down = description.ConnectionDown(cell);
+      const auto up = description.ConnectionUp(MovePositionAt(row + 1, column));
+      if (column + 1 < skarnwell::kBoardColumns && right.present != left.present) std::abort();
+      if (row + 1 < skarnwell::kBoardRows && down.present != up.present) std::abort();
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -32,5 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const int lines = LineCount(text);
   CheckInside(result.errors, lines);
   CheckInside(skarnwell::UnsupportedYet(result.description), lines);
+  CheckConnections(result.description);
   return 0;
 }
