@@ -1,9 +1,11 @@
 #include "app/command_line.h"
 
 #include <array>
+#include <iostream>
 #include <string_view>
 
 #include "app/check_command.h"
+#include "app/sim_session.h"
 
 namespace skarnwell {
 
@@ -19,7 +21,7 @@ struct Command {
 constexpr std::array kCommands{
     Command{"play", "play LEVEL_FILE", "open one level file in the window", false},
     Command{"sim", "sim LEVEL_FILE [--save FILE] [--set KEY=VALUE]... [--commands FILE]",
-            "run a level with no window, driven by commands", false},
+            "run a level with no window, driven by commands", true},
     Command{"check", "check LEVEL_FILE...", "validate level files", true},
     Command{"solve", "solve LEVEL_FILE", "prove a level winnable and find its fewest turns", false},
     Command{"shot", "shot LEVEL_FILE --out FILE.png [--commands FILE] [--at SECONDS] [--size WxH]",
@@ -68,9 +70,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     err << "skarnwell " << command->name << ": not available yet\n";
     return kExitUsage;
   }
-  if (command->name == "check") {
-    return RunCheck(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
-  }
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (command->name == "check") return RunCheck(rest, out, err);
+  if (command->name == "sim") return RunSim(rest, std::cin, out, err);
   return kExitOk;
 }
 

@@ -45,7 +45,7 @@ inline constexpr std::array<SoundSpec, 3> kSoundsOnce{{
     {"UI_Alert_Message", 1.0f},
 }};
 
-inline constexpr std::array<SoundSpec, 39> kOneShotSounds{{
+inline constexpr std::array<SoundSpec, 41> kOneShotSounds{{
     {"Enemy_Alert", 0.6f},
     {"Enemy_Attack_01", 0.5f},
     {"Enemy_Attack_02", 0.5f},
@@ -79,6 +79,9 @@ inline constexpr std::array<SoundSpec, 39> kOneShotSounds{{
     {"Hero_SpecialSkill_Active_Start", 0.8f},
     {"Hero_SpecialSkill_Cancel", 0.5f},
     {"Hero_Start", 1.0f},
+    // The hero's step and attack play these two as well.
+    {"Hero_Move", 0.4f},
+    {"Hero_Attack", 0.5f},
     {"UI_CornerButton_Highlighted", 0.3f},
     {"UI_Logo_Start", 1.5f},
     {"UI_MainButton_Highlithed", 0.3f},

@@ -46,6 +46,12 @@ class EnergySource : public platform::Behaviour {
   void EnergySourceAnimationEnd();
   // End of a hero turn: collects the source if the hero landed on it; appends one history entry.
   void EnergySourceCollectedVerifier();
+
+ private:
+  // The hero's landing cell is this source's cell (same world position).
+  bool HeroLandedOnSource() const;
+  // Takes the source: hides it, plays its sound and gives the hero a point, at most 3.
+  void Collect();
 };
 
 }  // namespace skarnwell

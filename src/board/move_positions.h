@@ -9,6 +9,7 @@ class SceneObject;
 
 namespace skarnwell {
 
+class EnemyBase;
 class GameLogic;
 
 // The board ("MovingPositions"): files the cells into GameLogic's row and column lists at
@@ -38,11 +39,15 @@ class MovePositions : public platform::Behaviour {
   void SetGoalPositionSprite(platform::SceneObject* movePoint);
   // Moves "TreasureChest" beside the cell (x + 0.4, y - 0.2) and tells the chest its cell.
   void SetTreasurePositionSprite(platform::SceneObject* movePoint);
-  // Level authoring: places hero, enemies, fire walls, sources, portals, goal and chest on their
-  // cells.
+  // Level authoring: places the hero, the enemies, the fire wall tiles, the energy sources, the
+  // goal and the chest on their cells.
   void UpdateHeroAndEnemiesPositions();
   // Level authoring: makes the drawn connections match the level's active cells.
   void UpdateConnectionPoints();
+
+ private:
+  // Authoring: an enemy's editor set-up and its placement on its start cell.
+  void PlaceEnemy(EnemyBase& enemy);
 };
 
 }  // namespace skarnwell

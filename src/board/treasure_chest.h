@@ -13,6 +13,7 @@ class SceneObject;
 namespace skarnwell {
 
 class Hero;
+class UIGameScene;
 
 // The level's chest ("TreasureChest"): reaching it earns the treasure medal of a won run.
 class TreasureChest : public platform::Behaviour {
@@ -39,6 +40,12 @@ class TreasureChest : public platform::Behaviour {
   void TreasureChestLostAnimation();
   // Plays a state on the chest's player from its start.
   void TreasureChestAnimations(std::string_view animationName);
+
+ private:
+  // The hero's landing cell is the chest's cell (same world position).
+  bool HeroLandedOnChest() const;
+  // The hero's heads-up display, or the scene's own when there is no hero to ask.
+  UIGameScene* HeadsUpDisplay() const;
 };
 
 }  // namespace skarnwell

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/behaviour.h"
+#include "platform/math.h"
 #include "platform/sequence.h"
 
 namespace platform {
 class OrthographicCamera;
-}
+class SceneObject;
+}  // namespace platform
 
 namespace skarnwell {
 
@@ -38,6 +42,21 @@ class CameraManager : public platform::Behaviour {
   platform::Sequence CameraReset(float xPosition, float yPosition);
   // After ShakeDelay seconds, four shake phases along x (true) or y (false).
   platform::Sequence CameraShake(float ShakeDelay, bool xAxisVerifier);
+
+ private:
+  // The rig's world target for a focus point.
+  platform::Vector3 GlideTarget(float xPosition, float yPosition) const;
+  // One eased glide of the rig, advanced per fixed step by `step` of its course.
+  platform::Sequence Glide(platform::Vector3 target, float step);
+  // The object the shake moves: the camera's own, found below the rig when the scene left it out.
+  platform::SceneObject* ShakenCamera();
+  // Moves the shaken camera by amplitude x factor along the axis, easing z back to -10.
+  static void ShakeStep(platform::SceneObject& camera, float amplitude, bool xAxis, float factor);
+
+  // Glides are numbered as they start. A glide that a newer one has already outlasted stops, so
+  // an undo's fast reset is not overridden by the slower glide of the move it takes back.
+  std::uint64_t glidesStarted_ = 0;
+  std::uint64_t newestFinishedGlide_ = 0;
 };
 
 }  // namespace skarnwell

@@ -9,6 +9,7 @@
 #include "enemies/enemy_facing_directions.h"
 #include "enemies/enemy_types.h"
 #include "platform/behaviour.h"
+#include "platform/math.h"
 #include "platform/sequence.h"
 
 namespace platform {
@@ -16,6 +17,7 @@ class AnimationPlayer;
 class AnimationSet;
 class ParticleEmitter;
 class SceneObject;
+class SpriteRenderer;
 }  // namespace platform
 
 namespace skarnwell {
@@ -89,6 +91,9 @@ class EnemyBase : public platform::Behaviour {
   void EnemyEffectAnimationSecondary(std::string_view specialEffect);
   // Shows the attack hint and alert sound; the effect and sound of this enemy's melee attack.
   AttackEffect EnemyAttackSpecialEffect();
+  // Starts a melee attack animation with this enemy's attack effect and sound. The lookup is
+  // asked once for each, as every melee attack of the game does, so the alert sounds twice.
+  void EnemyMeleeAttackStart(std::string_view animationToRun);
 
   // After-animation actions.
   void EnemyActionsAfterAnimationVerifier(int32_t specialAction);
@@ -116,6 +121,16 @@ class EnemyBase : public platform::Behaviour {
   platform::Sequence EnemyEnergyPulseShowObject();
   // Fades the energy pulse out when enemyIsAlive equals the argument.
   platform::Sequence EnemyEnergyPulseHideObject(bool enemyNeedsToBeAlive);
+
+ protected:
+  // The enemy's own sprite, or nullptr.
+  platform::SpriteRenderer* EnemySprite() const;
+  // Through the game's single audio manager; silent when the scene has none.
+  void PlayEnemySound(std::string_view soundName, float soundDelay) const;
+
+ private:
+  // One step of a pulse fade: from + (to - from) * t, t clamped to 0..1.
+  void EnemyEnergyPulseColor(platform::Color from, platform::Color to, float t) const;
 };
 
 }  // namespace skarnwell

@@ -61,6 +61,17 @@ class EnemyStatic : public EnemyBase {
   void FireWallAnimationsAndParticleSetUp(std::string_view firewallAnimation,
                                           platform::SceneObject* particlesObject,
                                           float particles01Rate, float particles02Rate);
+
+ private:
+  // The two halves of EnemyInitialActions.
+  void EnemyRotateQuarter();
+  void EnemyTurnAround();
+  // Alive, not stunned, not stationed and not stuck: free to turn this phase.
+  bool EnemyCanTurn() const;
+  // Strikes the hero when his destination is the tile and he is still alive.
+  void FireWallStrikeVerifier(platform::SceneObject* tile);
+  // Lowering and removing share their shape: every active tile, then the loop sound stops.
+  void FireWallOffAnimations(std::string_view firewallAnimation, float particles02Rate);
 };
 
 }  // namespace skarnwell

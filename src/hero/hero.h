@@ -23,6 +23,7 @@ class SpriteRenderer;
 namespace skarnwell {
 
 class CameraManager;
+class EnemyBase;
 class GameLogic;
 class MovePoint;
 class MovePositions;
@@ -128,6 +129,9 @@ class Hero : public HeroSpecialSkills {
   platform::Sequence HeroMoveToPointAnimation(platform::SceneObject* objectToMove,
                                               platform::Vector3 a, platform::Vector3 b, float speed,
                                               bool heroDefeated, int32_t heroMoveAnimation);
+  // After a move that did not defeat the hero: an active portal on the hero's point takes the
+  // hero on, else the turn ends here (used by the step and the flash move).
+  void HeroPortalVerifier();
   // Ends the hero's turn: tally, energy sources, history, goal or enemy phase (or game over).
   void HeroEndTurn(bool heroDefeated);
   // On the goal cell and alive: true when the pedestal is open, else shows the goal alert.
@@ -220,6 +224,14 @@ class Hero : public HeroSpecialSkills {
   void HeroGetAvailableSquareShapedPositions(MovePoint* positions);
   // Shows idle skill cursors on the cells of all living enemies.
   void HeroGetAvailableEnemyPositions();
+
+ private:
+  // The strike of an attack by step: state by facing, camera shake, ripple and sound.
+  void HeroAttackAnimation();
+  // HeroAction's outcome for a defeated enemy: off its cell, energy point taken, animation.
+  void HeroDefeatEnemy(EnemyBase& enemy);
+  // Appends this turn's entry to the four histories.
+  void HeroTrackTurn();
 };
 
 }  // namespace skarnwell

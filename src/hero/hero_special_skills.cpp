@@ -1,12 +1,48 @@
 #include "hero/hero_special_skills.h"
 
+#include "board/move_point.h"
+#include "enemies/enemy_base.h"
 #include "hero/hero.h"
+#include "level_ui/ui_game_scene.h"
+#include "platform/engine.h"
+#include "platform/sprite_renderer.h"
+#include "turn/game_logic.h"
 
 namespace skarnwell {
 
-void HeroSpecialSkills::HeroSpecialSkillsInitialize() {}
+namespace {
 
-void HeroSpecialSkills::HeroPreSpecialSkillUpdates() {}
+platform::SpriteRenderer* StunSparkRenderer(const platform::Engine& engine) {
+  platform::SceneObject* spark = engine.FindObject("StunSpark");
+  return spark != nullptr ? spark->GetComponent<platform::SpriteRenderer>() : nullptr;
+}
+
+// Hidden, moved, then shown: the spark never shows on its way to the new cell.
+void PlaceStunSpark(const platform::Engine& engine, platform::Vector3 position, bool shown) {
+  platform::SpriteRenderer* renderer = StunSparkRenderer(engine);
+  if (renderer == nullptr) return;
+  renderer->SetVisible(false);
+  renderer->Owner().SetWorldPosition(position);
+  renderer->SetVisible(shown);
+}
+
+}  // namespace
+
+void HeroSpecialSkills::HeroSpecialSkillsInitialize() {
+  platform::SceneObject* object = GetEngine().FindObject("Hero");
+  hero = object != nullptr ? object->GetComponent<Hero>() : nullptr;
+}
+
+void HeroSpecialSkills::HeroPreSpecialSkillUpdates() {
+  Hero& self = *SelfHero();
+  self.HeroResetPositionsVerifiers();
+  if (self.gameLogicAccess != nullptr) self.gameLogicAccess->ResetCursorOnAllPositions();
+  self.HeroSubstractSpecialSkillPoints(self.heroSpecialSkillPointsCost);
+  if (self.uiGameScene != nullptr) {
+    self.uiGameScene->UIUpdateSkillSelectedImageOff(self.heroSpecialSkill, true);
+  }
+  self.heroSpecialSkill = HeroSpecialSkillsList::none;
+}
 
 platform::Sequence HeroSpecialSkills::HeroSpecialSkillStationary() {
   co_return;
@@ -24,13 +60,50 @@ platform::Sequence HeroSpecialSkills::HeroSpecialSkillLightningStrike() {
   co_return;
 }
 
-void HeroSpecialSkills::StunSparkThrowAnimation(platform::SceneObject* /*throwPosition*/) {}
+void HeroSpecialSkills::StunSparkThrowAnimation(platform::SceneObject* throwPosition) {
+  StunSparkActiveAnimation(throwPosition);
+}
 
-void HeroSpecialSkills::StunSparkActiveAnimation(platform::SceneObject* /*activePosition*/) {}
+void HeroSpecialSkills::StunSparkActiveAnimation(platform::SceneObject* activePosition) {
+  if (activePosition == nullptr) return;
+  if (auto* cell = activePosition->GetComponent<MovePoint>()) cell->isPositionStun = true;
+  Log().Write(activePosition->Name() + " is Stunned");
+  SelfHero()->stunPositionActive = activePosition;
+  PlaceStunSpark(GetEngine(), activePosition->WorldPosition(), true);
+}
 
-void HeroSpecialSkills::StunSparkRemoveAnimation() {}
+void HeroSpecialSkills::StunSparkRemoveAnimation() {
+  Hero& self = *SelfHero();
+  if (self.gameLogicAccess != nullptr) {
+    for (platform::SceneObject* position : self.gameLogicAccess->levelPositions) {
+      if (auto* cell = position->GetComponent<MovePoint>()) cell->isPositionStun = false;
+    }
+  }
+  self.stunPositionActive = nullptr;
+  PlaceStunSpark(GetEngine(), {}, false);
+}
 
-void HeroSpecialSkills::StunSparkResetAnimations(std::string_view /*enemyStunnedName*/) {}
+void HeroSpecialSkills::StunSparkResetAnimations(std::string_view enemyStunnedName) {
+  Hero& self = *SelfHero();
+  if (self.gameLogicAccess == nullptr) return;
+  for (const GameLogic::EnemyInLevel& entry : self.gameLogicAccess->enemiesInLevel) {
+    EnemyBase* enemy = entry.enemyBase;
+    if (enemy == nullptr || !enemy->enemyIsAlive || entry.enemyObject == nullptr ||
+        entry.enemyObject->Name() == enemyStunnedName) {
+      continue;
+    }
+    const int32_t stage = enemy->enemyIsStunnedStage;
+    if (stage < 1 || stage > 3) continue;
+    enemy->EnemySpecialEffectPlayer(stage >= 2 ? "Stunned01" : "None");
+    enemy->EnemyEffectAnimationSecondary("Stunned02");
+  }
+}
+
+Hero* HeroSpecialSkills::SelfHero() {
+  // Both classes are one behaviour, so before the level start sets `hero` the object itself is
+  // the hero.
+  return hero != nullptr ? hero : dynamic_cast<Hero*>(this);
+}
 
 void HeroSpecialSkills::HeroSpecialSkillCursorLayoutVerifier(
     HeroSpecialSkillsCursorDirections /*inputDirection*/) {}

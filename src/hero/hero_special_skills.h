@@ -70,6 +70,10 @@ class HeroSpecialSkills : public platform::Behaviour {
                                           platform::SceneObject* cursorPosition05);
   // Enemy cursor (stunSpark, lightningStrike): jumps to the nearest living enemy that way.
   void HeroEnemyPositionsCursorHighlighting(HeroSpecialSkillsCursorDirections inputDirection);
+
+ private:
+  // `hero`, or this behaviour itself before HeroSpecialSkillsInitialize has run.
+  Hero* SelfHero();
 };
 
 }  // namespace skarnwell

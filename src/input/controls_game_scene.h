@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/behaviour.h"
+#include "turn/game_states.h"
 
 namespace platform {
 class SceneObject;
@@ -8,6 +11,7 @@ class SceneObject;
 
 namespace skarnwell {
 
+class GameLogic;
 class Hero;
 
 // Pointer input on the board's cells, on "GameLogic". The cell input buttons report through the
@@ -27,6 +31,23 @@ class ControlsGameScene : public platform::Behaviour {
   void CheckForPointerClickInput(platform::SceneObject* pointerObject);
   // Does nothing: every pointer input arrives through the cells' buttons.
   void CheckForInput();
+
+ private:
+  // Whether the cell fits the chosen skill; a flash move also records the side it lies on.
+  bool FitsSpecialSkill(std::string_view cellName);
+  // Some living enemy stands on the cell (stun spark and lightning strike targets).
+  bool IsLivingEnemyCell(std::string_view cellName) const;
+  // One of the eight cells around the hero that were offered (stationary targets).
+  bool IsOfferedSquareCell(std::string_view cellName) const;
+  // One of the four offered cells beside the hero.
+  bool IsOfferedStepCell(std::string_view cellName) const;
+  // The flash move's target side: stored in the hero's cursor direction when the cell is offered.
+  bool PickFlashMoveDirection(std::string_view cellName);
+  // The hero can take an order from the pointer in the current state.
+  bool HeroIsWaitingInState(GameStates state) const;
+
+  // The turn engine of "GameLogic", found with the hero.
+  GameLogic* gameLogic_ = nullptr;
 };
 
 }  // namespace skarnwell

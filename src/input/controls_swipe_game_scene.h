@@ -9,6 +9,7 @@ class SceneObject;
 
 namespace skarnwell {
 
+class GameLogic;
 class Hero;
 
 // Swipes anywhere on the screen step the hero in one of four directions. Both coordinates are
@@ -32,6 +33,21 @@ class ControlsSwipeGameScene : public platform::Behaviour {
   void CheckForSwipes();
   // OnHoldState: highlights the offered cell and steps onto it at once.
   void MoveHeroOnSwipe(bool moveDirectionVerifier, platform::SceneObject* movePosition);
+
+ private:
+  // A stroke that ends exactly on a limit counts; this much slack absorbs the rounding of
+  // positions divided by the screen width and of times kept in single precision.
+  static constexpr float kLimitSlack = 1e-5f;
+
+  // The hero waits for a plain step.
+  bool HeroIsOnHold() const;
+  // A finished stroke from startPos over `elapsed` seconds: steps the hero if it is a swipe.
+  void EndSwipe(platform::Vector2 endPos, float elapsed);
+  // The offered step the stroke points at: |dx| = |dy| counts as vertical.
+  void MoveTowards(platform::Vector2 delta);
+
+  // The turn engine of "GameLogic", found with the hero.
+  GameLogic* gameLogic_ = nullptr;
 };
 
 }  // namespace skarnwell

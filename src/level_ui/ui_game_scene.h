@@ -158,6 +158,24 @@ class UIGameScene : public platform::Behaviour {
   void InputCancelSpecialSkill();
   void InputPause();
   void InputUndo();
+
+ private:
+  // Segment 1, 2 or 3; nullptr otherwise.
+  platform::SceneObject* EnergySegment(int32_t segment) const;
+  // The lit flag of a segment, chosen by the segment's name.
+  bool* SegmentLitFlag(const platform::SceneObject* energyBar);
+  // Plays the segment's start state if it is unlit.
+  void LightSegment(int32_t segment);
+  // Plays the segment's end state if it is lit.
+  void PutOutSegment(int32_t segment);
+  void ShowSkillIcon(std::string_view skillImage);
+  // The skill button's own player, enabled with a state or disabled.
+  void SkillButtonLook(bool playerEnabled, std::string_view state);
+  // Player off, a still sprite at full alpha.
+  void SkillButtonStill(std::string_view spritePath);
+  void PlayBanner();
+  // Seconds of the player's clip of that name; 0 when it has none.
+  static float ClipLength(const platform::AnimationPlayer* player, std::string_view clipName);
 };
 
 }  // namespace skarnwell

@@ -1,7 +1,18 @@
 #include "menus/saving_indicator.h"
 
+#include "platform/animation_player.h"
+#include "platform/scene_object.h"
+
 namespace skarnwell {
 
-void SavingIndicator::SavingIndicatorStart() {}
+void SavingIndicator::SavingIndicatorStart() {
+  if (platform::SceneObject* container = Owner().Parent()) container->SetActive(true);
+  auto* player = Owner().GetComponent<platform::AnimationPlayer>();
+  if (player == nullptr) return;
+  // Restarted so a second save while the icon still shows plays the clip from its start.
+  player->SetEnabled(false);
+  player->SetEnabled(true);
+  player->Play("SavingIndicatorOn");
+}
 
 }  // namespace skarnwell

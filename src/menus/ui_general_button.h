@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/behaviour.h"
 #include "platform/math.h"
 #include "platform/pointer_handler.h"
 
 namespace platform {
 class AnimationPlayer;
+class Image;
 class SceneObject;
 class TextLabel;
 }  // namespace platform
@@ -51,6 +54,15 @@ class UIGeneralButton : public platform::Behaviour, public platform::PointerHand
   void ButtonSelectedVerifier();
 
  private:
+  // A widget without a platform button counts as interactable.
+  bool IsInteractable() const;
+  platform::Image* BackgroundImage() const;
+  // An empty path keeps the sprite.
+  void SetBackground(std::string_view spritePath, platform::Color colour);
+  void SetTextColour(platform::Color colour);
+  void SetAnimatorEnabled(bool enabled);
+  void PlayState(std::string_view state);
+
   platform::Color colorTransparent{1, 1, 1, 0};
   platform::Color colorWhite{1, 1, 1, 1};
   platform::Color colorPurple{0.07058824f, 0.078431375f, 0.12941177f, 1};

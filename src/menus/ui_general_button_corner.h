@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/behaviour.h"
 #include "platform/math.h"
 #include "platform/pointer_handler.h"
 
 namespace platform {
 class AnimationPlayer;
+class Button;
 class Image;
 class SceneObject;
 }  // namespace platform
@@ -56,6 +59,16 @@ class UIGeneralButtonCorner : public platform::Behaviour, public platform::Point
   void ButtonActivation();
 
  private:
+  platform::Button* PlatformButton() const;
+  // A widget without a platform button counts as interactable.
+  bool IsInteractable() const;
+  void SetInteractable(bool interactable);
+  // An empty path keeps the sprite.
+  void SetBackground(std::string_view spritePath, platform::Color colour);
+  // Indicator player off, halo alpha 0 (its colour kept).
+  void HideIndicator();
+  void PlayState(std::string_view state);
+
   platform::Color colorTransparent{1, 1, 1, 0};
   platform::Color colorSemiTransparent{1, 1, 1, 0.4f};
   platform::Color colorWhite{1, 1, 1, 1};

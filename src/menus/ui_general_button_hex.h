@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/behaviour.h"
 #include "platform/math.h"
 #include "platform/pointer_handler.h"
 
 namespace platform {
 class AnimationPlayer;
+class Button;
 class Image;
 class SceneObject;
 }  // namespace platform
@@ -41,6 +44,17 @@ class UIGeneralButtonHex : public platform::Behaviour, public platform::PointerH
   void ButtonHideSetUp();
 
  private:
+  platform::Button* PlatformButton() const;
+  // A widget without a platform button counts as interactable.
+  bool IsInteractable() const;
+  void SetInteractable(bool interactable);
+  // An empty path keeps the sprite.
+  void SetBackground(std::string_view spritePath, platform::Color colour);
+  // Indicator player off, halo alpha 0 (its colour kept).
+  void HideIndicator();
+  // Disabled and enabled so the state plays from its start.
+  void RestartState(std::string_view state);
+
   platform::Color colorTransparent{1, 1, 1, 0};
   platform::Color colorWhite{1, 1, 1, 1};
   platform::Color colorPurple{0.07058824f, 0.078431375f, 0.12941177f, 1};

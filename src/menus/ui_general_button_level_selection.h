@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/behaviour.h"
 #include "platform/math.h"
 #include "platform/pointer_handler.h"
@@ -53,6 +55,16 @@ class UIGeneralButtonLevelSelection : public platform::Behaviour, public platfor
   void ButtonSelectedVerifier();
 
  private:
+  // The selectable child is active only for open levels.
+  bool IsOpenLevel() const;
+  // An empty path keeps the sprite.
+  void SetBackground(std::string_view spritePath, platform::Color colour);
+  void SetLabelColours(platform::Color area, platform::Color level, platform::Color turns);
+  void SetAnimatorEnabled(bool enabled);
+  // Disabled and enabled so the state plays from its start.
+  void RestartState(std::string_view state);
+  void SetButtonObjectActive(bool active);
+
   platform::Color colorTransparent{1, 1, 1, 0};
   platform::Color colorWhite{1, 1, 1, 1};
   platform::Color colorPurple{0.07058824f, 0.078431375f, 0.12941177f, 1};

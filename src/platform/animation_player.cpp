@@ -30,6 +30,7 @@ void AnimationPlayer::Play(std::string_view state) {
   Stop();
   clip_ = clip;
   playFrame_ = GetTime().FrameCount();
+  WakeUpdates();
   if (!IsActiveAndEnabled()) return;
   ApplyPose();
   FireEventsUpTo(0);
@@ -43,14 +44,39 @@ const std::string& AnimationPlayer::CurrentStateName() const {
 float AnimationPlayer::NormalizedTime() const {
   if (clip_ == nullptr) return 0;
   if (clip_->length <= 0) return 1;
-  return static_cast<float>(elapsed_ / clip_->length);
+  return static_cast<float>(Elapsed() / clip_->length);
+}
+
+double AnimationPlayer::Elapsed() const {
+  if (!UpdatesAsleep()) return elapsed_;
+  return elapsed_ + (GetTime().TimeSinceStart() - sleptAt_);
+}
+
+bool AnimationPlayer::HasPerFrameWork() const {
+  const AnimationClip& clip = *clip_;
+  return !clip.sprites.Empty() || !clip.tints.Empty() || !clip.fades.Empty() ||
+         !clip.moves.Empty() || !clip.scales.Empty() || !clip.events.empty();
 }
 
 void AnimationPlayer::Update() {
-  if (clip_ == nullptr) return;
+  if (clip_ == nullptr) {
+    SleepUpdates();  // Play wakes it
+    return;
+  }
   if (GetTime().FrameCount() != playFrame_) elapsed_ += GetTime().DeltaTime();
   ApplyPose();
   FireEventsUpTo(elapsed_);
+  if (!HasPerFrameWork()) {
+    sleptAt_ = GetTime().TimeSinceStart();
+    SleepUpdates();
+  }
+}
+
+void AnimationPlayer::OnDisable() {
+  // Time stands still while disabled: fold the slept time in and take part in updates again.
+  if (!UpdatesAsleep()) return;
+  elapsed_ = Elapsed();
+  WakeUpdates();
 }
 
 void AnimationPlayer::Stop() {
@@ -64,13 +90,18 @@ void AnimationPlayer::Stop() {
 float AnimationPlayer::ClipTime() const {
   const double length = clip_->length;
   if (length <= 0) return 0;
-  return static_cast<float>(clip_->loop ? std::fmod(elapsed_, length) : std::min(elapsed_, length));
+  const double elapsed = Elapsed();
+  return static_cast<float>(clip_->loop ? std::fmod(elapsed, length) : std::min(elapsed, length));
 }
 
 void AnimationPlayer::ApplyPose() {
+  const AnimationClip& clip = *clip_;
+  const bool looks = !clip.sprites.Empty() || !clip.tints.Empty() || !clip.fades.Empty();
+  // Most clips only time a state; they have nothing to apply, and this runs every frame.
+  if (!looks && clip.moves.Empty() && clip.scales.Empty()) return;
   const float time = ClipTime();
   SceneObject& owner = Owner();
-  if (auto* renderer = owner.GetComponent<SpriteRenderer>()) {
+  if (auto* renderer = looks ? owner.GetComponent<SpriteRenderer>() : nullptr) {
     if (!clip_->sprites.Empty()) {
       renderer->SetSprite(GetEngine().GetResources().LoadSprite(clip_->sprites.HeldAt(time)));
     }

@@ -43,9 +43,14 @@ class AnimationPlayer : public Behaviour {
   void SetEventHandler(EventHandler handler) { eventHandler_ = std::move(handler); }
 
   void Update() override;
+  void OnDisable() override;
 
  private:
   void Stop();
+  // Played seconds. A clip with nothing to apply or fire per frame leaves the update list and
+  // counts its time from when it went to sleep.
+  double Elapsed() const;
+  bool HasPerFrameWork() const;
   float ClipTime() const;
   void ApplyPose();
   void ApplyColour(SpriteRenderer& renderer, float time) const;
@@ -54,6 +59,7 @@ class AnimationPlayer : public Behaviour {
   const AnimationSet* set_ = nullptr;
   const AnimationClip* clip_ = nullptr;
   double elapsed_ = 0;
+  double sleptAt_ = 0;
   std::uint64_t playFrame_ = 0;
   // Grows on every state change, so an event handler that plays another state ends the events
   // of the old one.

@@ -27,10 +27,21 @@ void Behaviour::SetEnabled(bool enabled) {
   if (!awoken_ || destroyed_ || !Owner().ActiveInHierarchy()) return;
   if (enabled) {
     OnEnable();
+    GetEngine().ListBehaviour(*this);
     if (!started_) GetEngine().QueueStart(*this);
   } else {
     OnDisable();
   }
+}
+
+void Behaviour::SleepUpdates() {
+  updatesAsleep_ = true;
+}
+
+void Behaviour::WakeUpdates() {
+  if (!updatesAsleep_) return;
+  updatesAsleep_ = false;
+  GetEngine().ListBehaviour(*this);
 }
 
 const Time& Behaviour::GetTime() const {
@@ -55,7 +66,7 @@ SequenceRef Behaviour::StartSequence(Sequence sequence) {
   promise.time = &GetTime();
   SequenceRef ref(promise.status);
   sequences_.push_back(handle);
-  GetEngine().ListForSequences(*this);
+  GetEngine().ListBehaviour(*this);
   Resume(sequences_.size() - 1);
   return ref;
 }

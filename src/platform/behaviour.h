@@ -45,6 +45,12 @@ class Behaviour : public Component {
   void StopAllSequences();
   std::size_t RunningSequenceCount() const;
 
+  // A behaviour with nothing to do per frame for a while (an animation holding still) can leave
+  // the frame loop's update list, and come back when it has work again.
+  void SleepUpdates();
+  void WakeUpdates();
+  bool UpdatesAsleep() const { return updatesAsleep_; }
+
   // Shortcuts to the engine's services.
   const Time& GetTime() const;
   DebugLog& Log() const;
@@ -64,7 +70,8 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
-  bool inSequenceList_ = false;
+  std::uint8_t listed_ = 0;  // bit per engine step list the behaviour is on
+  bool updatesAsleep_ = false;
   std::uint64_t creationSerial_ = 0;
   std::size_t registryIndex_ = 0;
   int resumeDepth_ = 0;

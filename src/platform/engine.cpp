@@ -45,11 +45,6 @@ void Engine::RegisterBehaviour(Behaviour& behaviour) {
   behaviour.registryIndex_ = behaviours_.size();
   behaviours_.push_back(&behaviour);
   ++liveBehaviours_;
-  for (int step = 0; step < kStepListCount; ++step) {
-    if (static_cast<StepList>(step) != StepList::Sequences) {
-      stepLists_[static_cast<std::size_t>(step)].push_back(&behaviour);
-    }
-  }
 }
 
 void Engine::UnregisterBehaviour(Behaviour& behaviour) {
@@ -90,6 +85,7 @@ void Engine::AwakeScene(Scene& scene) {
 }
 
 void Engine::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
+  NoteStructureChange();
   // Destroys requested in the outgoing scene go with it; those of kept objects still stand.
   std::erase_if(pendingDestroys_,
                 [this](SceneObject* object) { return &object->GetScene() == active_.get(); });
@@ -103,53 +99,57 @@ void Engine::RebuildStepLists() {
   for (auto& list : stepLists_) list.clear();
   for (Behaviour* behaviour : behaviours_) {
     if (behaviour == nullptr) continue;
-    for (int step = 0; step < kStepListCount; ++step) {
-      if (WantsStep(*behaviour, static_cast<StepList>(step))) {
-        stepLists_[static_cast<std::size_t>(step)].push_back(behaviour);
-      }
-    }
-    behaviour->inSequenceList_ = !behaviour->sequences_.empty();
+    behaviour->listed_ = 0;
+    ListBehaviour(*behaviour);
   }
   stepListsDirty_ = false;
 }
 
 bool Engine::WantsStep(const Behaviour& behaviour, StepList list) {
+  // Steps run only for started, enabled, active behaviours; the others leave the list and come
+  // back through ListBehaviour when that changes.
+  const bool runs = behaviour.started_ && behaviour.IsActiveAndEnabled();
   switch (list) {
     case StepList::FixedUpdate:
-      return !(behaviour.unusedSteps_ & Behaviour::kNoFixedUpdate);
+      return runs && !(behaviour.unusedSteps_ & Behaviour::kNoFixedUpdate);
     case StepList::Update:
-      return !(behaviour.unusedSteps_ & Behaviour::kNoUpdate);
+      return runs && !(behaviour.unusedSteps_ & Behaviour::kNoUpdate) && !behaviour.updatesAsleep_;
     case StepList::LateUpdate:
-      return !(behaviour.unusedSteps_ & Behaviour::kNoLateUpdate);
+      return runs && !(behaviour.unusedSteps_ & Behaviour::kNoLateUpdate);
     case StepList::Sequences:
       return !behaviour.sequences_.empty();
   }
   return false;
 }
 
-void Engine::ListForSequences(Behaviour& behaviour) {
-  if (behaviour.inSequenceList_) return;
-  behaviour.inSequenceList_ = true;
-  stepLists_[static_cast<std::size_t>(StepList::Sequences)].push_back(&behaviour);
+void Engine::ListBehaviour(Behaviour& behaviour) {
+  if (behaviour.destroyed_) return;
+  for (int step = 0; step < kStepListCount; ++step) {
+    const auto bit = static_cast<std::uint8_t>(1u << step);
+    if ((behaviour.listed_ & bit) || !WantsStep(behaviour, static_cast<StepList>(step))) continue;
+    behaviour.listed_ |= bit;
+    stepLists_[static_cast<std::size_t>(step)].push_back(&behaviour);
+  }
 }
 
 template <class Step>
 void Engine::RunStepList(StepList which, Step&& step) {
   if (stepListsDirty_) RebuildStepLists();
   auto& list = stepLists_[static_cast<std::size_t>(which)];
-  // Behaviours that turn out to lack this step (or run out of sequences) drop out as we go.
-  // Ones added meanwhile sit past `count` and wait for the next pass.
+  const auto bit = static_cast<std::uint8_t>(1u << static_cast<int>(which));
+  // Behaviours that no longer want this step drop out as we go. Ones added meanwhile sit past
+  // `count` and wait for the next pass.
   const std::size_t count = list.size();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* behaviour = list[i];
-    step(*behaviour);
+    if (WantsStep(*behaviour, which)) step(*behaviour);
     // A scene replaced mid-step may have freed behaviours: start afresh next pass.
     if (stepListsDirty_) return;
     if (WantsStep(*behaviour, which)) {
       list[kept++] = behaviour;
-    } else if (which == StepList::Sequences) {
-      behaviour->inSequenceList_ = false;
+    } else {
+      behaviour->listed_ &= static_cast<std::uint8_t>(~bit);
     }
   }
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
@@ -168,6 +168,7 @@ void Engine::RunStartSteps() {
       if (behaviour->started_ || !behaviour->IsActiveAndEnabled()) continue;
       behaviour->started_ = true;
       behaviour->Start();
+      ListBehaviour(*behaviour);
     }
   }
 }
@@ -224,8 +225,16 @@ bool Engine::RunUntil(const std::function<bool()>& done, double maxSeconds) {
 }
 
 SceneObject* Engine::FindObject(std::string_view name) const {
-  if (auto* found = active_->FindObject(name)) return found;
-  return kept_->FindObject(name);
+  if (findCacheVersion_ != structureVersion_) {
+    findCache_.clear();
+    findCacheVersion_ = structureVersion_;
+  }
+  std::string key(name);
+  if (auto it = findCache_.find(key); it != findCache_.end()) return it->second;
+  SceneObject* found = active_->FindObject(name);
+  if (found == nullptr) found = kept_->FindObject(name);
+  findCache_.emplace(std::move(key), found);
+  return found;
 }
 
 void Engine::QueueTimedDestroy(SceneObject& object, double seconds) {

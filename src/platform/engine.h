@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/clock.h"
@@ -71,6 +73,10 @@ class Engine {
 
   std::size_t BehaviourCount() const;
 
+  // Grows whenever an object is made, renamed, moved, switched on or off, or destroyed: finds by
+  // name are remembered until then, since game code looks the same names up every turn.
+  void NoteStructureChange() { ++structureVersion_; }
+
  private:
   friend class Behaviour;
   friend class SceneObject;
@@ -95,7 +101,8 @@ class Engine {
   static constexpr int kStepListCount = 4;
   static bool WantsStep(const Behaviour& behaviour, StepList list);
   void RebuildStepLists();
-  void ListForSequences(Behaviour& behaviour);
+  // Puts the behaviour on every step list it now wants and is not on yet.
+  void ListBehaviour(Behaviour& behaviour);
   template <class Step>
   void RunStepList(StepList which, Step&& step);
   void ProcessDestroys();
@@ -129,6 +136,9 @@ class Engine {
   std::vector<Behaviour*> stepLists_[kStepListCount];
   bool stepListsDirty_ = false;
   bool tearingDown_ = false;
+  std::uint64_t structureVersion_ = 0;
+  mutable std::uint64_t findCacheVersion_ = ~0ull;
+  mutable std::unordered_map<std::string, SceneObject*> findCache_;
 };
 
 }  // namespace platform

@@ -18,6 +18,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
       std::unique_ptr<SceneObject>(new SceneObject(parent != nullptr ? parent->GetScene() : *this,
                                                    parent, std::move(name), engine_->NextSerial()));
   SceneObject& ref = *object;
+  engine_->NoteStructureChange();
   if (parent != nullptr) {
     parent->children_.push_back(std::move(object));
   } else {

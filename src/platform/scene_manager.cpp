@@ -68,6 +68,7 @@ bool SceneManager::LoadSceneNow(int buildIndex) {
   scene->building_ = true;
   entries_[static_cast<std::size_t>(buildIndex)].builder(*scene);
   scene->building_ = false;
+  ++loadCount_;
   engine_.ReplaceActiveScene(std::move(scene));
   return true;
 }

@@ -47,6 +47,8 @@ class SceneManager {
   const std::string& ActiveSceneName() const;
   int ActiveBuildIndex() const;
   bool LoadPending() const { return pending_ != nullptr; }
+  // Grows by one with every scene that becomes active, so callers can tell a reload apart.
+  int LoadCount() const { return loadCount_; }
 
   // Frame loop only: finishes a requested load.
   void ProcessPendingLoad();
@@ -61,6 +63,7 @@ class SceneManager {
   Engine& engine_;
   std::vector<Entry> entries_;
   std::shared_ptr<SceneLoad> pending_;
+  int loadCount_ = 0;
 };
 
 }  // namespace platform

@@ -69,6 +69,7 @@ void SceneObject::SetParent(SceneObject* parent) {
   for (SceneObject* p = parent; p != nullptr; p = p->parent_) {
     if (p == this) return;  // would make a loop
   }
+  GetEngine().NoteStructureChange();
   const Vector3 world = WorldPosition();
   const bool wasActive = ActiveInHierarchy();
   std::unique_ptr<SceneObject> self;
@@ -127,6 +128,7 @@ void SceneObject::SetActive(bool active) {
   const bool parentActive = parent_ == nullptr || parent_->activeInHierarchy_;
   activeSelf_ = active;
   RefreshActiveInHierarchy();
+  GetEngine().NoteStructureChange();
   if (!parentActive || scene_->IsBuilding()) return;
   if (active) {
     ActivateHierarchy();
@@ -148,6 +150,7 @@ void SceneObject::ActivateHierarchy() {
     }
     if (behaviour->enabled_ && ActiveInHierarchy()) {
       behaviour->OnEnable();
+      engine.ListBehaviour(*behaviour);
       if (!behaviour->started_) engine.QueueStart(*behaviour);
     }
   }
@@ -187,6 +190,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 void SceneObject::Destroy() {
   if (destroyRequested_) return;
   destroyRequested_ = true;
+  GetEngine().NoteStructureChange();
   GetEngine().QueueDestroy(*this);
 }
 
@@ -197,6 +201,7 @@ void SceneObject::DestroyAfter(double seconds) {
 
 void SceneObject::MarkDestroyed() {
   GetEngine().ForgetTimedDestroy(*this);
+  GetEngine().NoteStructureChange();
   // Disable and destroy hooks run while the whole subtree still exists.
   const bool active = ActiveInHierarchy();
   for (auto& component : components_) {
@@ -218,6 +223,7 @@ void SceneObject::KeepAcrossLoads() {
   while (root->parent_ != nullptr) root = root->parent_;
   Scene& kept = GetEngine().KeptScene();
   if (root->scene_ == &kept) return;
+  GetEngine().NoteStructureChange();
   auto owned = root->scene_->ReleaseRoot(*root);
   root->MoveToScene(kept);
   kept.AdoptRoot(std::move(owned));

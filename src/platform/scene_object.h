@@ -26,7 +26,7 @@ class SceneObject {
   ~SceneObject();
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
 
   // Hierarchy.
   SceneObject* Parent() const { return parent_; }

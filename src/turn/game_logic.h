@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "board/move_positions_list.h"
@@ -128,7 +129,8 @@ class GameLogic : public platform::Behaviour {
   void SceneSpecialEffectsInitializer();
   // Starts the music of the level's area.
   void AudioTrackVerifier();
-  // After 2.5 s shows a tutorial that is due, or offers the hero's first moves.
+  // After 2.5 s shows a tutorial that is due, or offers the hero's first moves and wakes the cell
+  // buttons.
   platform::Sequence TutorialVerifier();
 
   // Enemy phase.
@@ -217,6 +219,32 @@ class GameLogic : public platform::Behaviour {
   void LoadNewScene();
   // The application quits while the level runs: SaveData.FileSystemUnmount.
   void OnApplicationQuit();
+
+ private:
+  void FindAudioManager();
+  // The late stage's turning and recording, before the movers move.
+  void EnemiesAct();
+  // Ends the phase here unless a living mover will end it by reporting back.
+  void EnemyPhaseEndWithoutMovers();
+  // The goal pedestal's two looks, with their particles, sounds and HUD icon.
+  void OpenGoalPedestal();
+  void CloseGoalPedestal();
+  // Pieces of the two undo sequences.
+  void PressUndoButton();
+  // Drops the newest entry of each of the hero's four histories (never the first).
+  void PopHeroHistories();
+  // Puts the hero back to its newest history entry: cell, energy, facing, life, stun spark,
+  // cursors, skill, camera and the HUD.
+  void HeroRestore();
+  // Cell, energy, facing, life and stun spark from the newest history entries.
+  void HeroRestoreFromHistory(Hero& h);
+  // Gives back the chest and the sources their newest entries say were not yet collected.
+  void ChestAndSourcesUndo(bool removeNewest);
+  // Takes one enemy back a whole enemy phase.
+  void EnemyTurnUndo(EnemyBase& enemy);
+  void HandTurnBackAfterUndo();
+  // The saved per-level flag of this level equals 1.
+  bool SavedFlag(std::string_view prefix) const;
 };
 
 }  // namespace skarnwell

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{{"--help"}, 0, "skarnwell check LEVEL_FILE...", ""},
                       Case{{"--version"}, 0, "skarnwell 0.", ""},
                       Case{{}, 2, "", "not available yet"},
-                      Case{{"sim", "level.lvl"}, 2, "", "skarnwell sim: not available yet"},
+                      Case{{"sim"}, 2, "", "skarnwell sim: missing LEVEL_FILE"},
                       Case{{"check", "no-such.lvl"}, 1, "", "no-such.lvl: cannot read"},
                       Case{{"check"}, 2, "", "no level file given"},
                       Case{{"play", "a.lvl"}, 2, "", "skarnwell play: not available yet"},

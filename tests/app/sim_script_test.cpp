@@ -64,7 +64,8 @@ TEST(SimScript, BadLinesSayWhatIsWrong) {
            Case{"wait -1", "wait needs a number of seconds from 0 to 3600"},
            Case{"wait 1e9", "wait needs a number of seconds from 0 to 3600"},
            Case{"wait nan", "wait needs a number of seconds from 0 to 3600"},
-           Case{"key jump", "key needs up, down, left, right, confirm, back, undo, pause or skills"},
+           Case{"key jump",
+                "key needs up, down, left, right, confirm, back, undo, pause or skills"},
            Case{"undo now", "undo takes no argument"},
            Case{"tap C05 C06", "(one argument only)"},
        }) {
@@ -76,10 +77,10 @@ TEST(SimScript, BadLinesSayWhatIsWrong) {
 
 TEST(SimOptions, ReadsLevelSaveSetsAndCommands) {
   std::string error;
-  auto options = skarnwell::ParseSimOptions(
-      {"level.lvl", "--save", "p", "--set", "LevelFinishedData_5=1", "--set", "SoundData=-1",
-       "--commands", "c.txt"},
-      error);
+  auto options =
+      skarnwell::ParseSimOptions({"level.lvl", "--save", "p", "--set", "LevelFinishedData_5=1",
+                                  "--set", "SoundData=-1", "--commands", "c.txt"},
+                                 error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->levelFile, "level.lvl");
   EXPECT_EQ(options->saveFile, "p");

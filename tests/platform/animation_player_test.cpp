@@ -206,3 +206,34 @@ TEST_F(AnimationPlayerEventTest, HandlerThatPlaysAnotherStateEndsTheOldEvents) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// A clip that only times a state has nothing to do per frame; its time must still count, and
+// stand still while the player is disabled.
+TEST(AnimationPlayerTiming, ClipWithoutTracksKeepsTimeWhileOutOfTheUpdateList) {
+  Engine engine;
+  AnimationSet set{"Cursor"};
+  set.AddClip(AnimationClip{.name = "Blink", .length = 1.0f, .loop = true});
+  SceneObject& cursor = engine.ActiveScene().CreateObject("Cursor");
+  auto& player = cursor.AddComponent<AnimationPlayer>();
+  player.SetAnimationSet(&set);
+  player.Play("Blink");
+  engine.RunFrames(30);
+  EXPECT_TRUE(player.UpdatesAsleep());
+  EXPECT_NEAR(player.NormalizedTime(), 0.5f, 1e-4);
+  player.SetEnabled(false);
+  engine.RunFrames(30);
+  EXPECT_NEAR(player.NormalizedTime(), 0.5f, 1e-4) << "disabled players do not advance";
+  player.SetEnabled(true);
+  engine.RunFrames(30);
+  EXPECT_NEAR(player.NormalizedTime(), 1.0f, 0.02f);
+  player.Play("Blink");
+  EXPECT_FLOAT_EQ(player.NormalizedTime(), 0);
+  engine.RunFrames(6);
+  EXPECT_NEAR(player.NormalizedTime(), 0.1f, 1e-4);
+}
+
+}  // namespace
+}  // namespace platform

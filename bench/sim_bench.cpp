@@ -1,0 +1,39 @@
+// Simulation speed: a scripted 30-turn level played through the sim command's session, as
+// game seconds per real second and turns per second.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/sim_session.h"
+
+namespace {
+
+const std::string kLevels = std::string(SKARNWELL_BENCH_DIR) + "/levels/";
+
+void BM_SimThirtyTurnsRoundTheRing(benchmark::State& state) {
+  std::ifstream script(kLevels + "ring.commands");
+  std::stringstream commands;
+  commands << script.rdbuf();
+  double gameSeconds = 0;
+  int turns = 0;
+  for (auto _ : state) {
+    std::istringstream in(commands.str());
+    std::ostringstream out, err;
+    skarnwell::SimSession session({kLevels + "ring.lvl", "", {}, ""}, out, err);
+    if (session.Run(in, "ring.commands") != 0) {
+      state.SkipWithError(err.str().c_str());
+      return;
+    }
+    gameSeconds += session.GetEngine().GetTime().TimeSinceStart();
+    turns += 30;
+  }
+  state.counters["game_seconds_per_real_second"] =
+      benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+  state.counters["turns_per_second"] = benchmark::Counter(turns, benchmark::Counter::kIsRate);
+  state.counters["game_seconds_per_run"] =
+      benchmark::Counter(gameSeconds / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SimThirtyTurnsRoundTheRing)->Unit(benchmark::kMillisecond);
+
+}  // namespace

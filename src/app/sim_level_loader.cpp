@@ -1,0 +1,29 @@
+#include "app/sim_level_loader.h"
+
+#include "platform/engine.h"
+#include "scenes/build_list.h"
+#include "scenes/level_file.h"
+#include "scenes/level_source.h"
+
+namespace skarnwell {
+
+bool LoadSimLevel(platform::Engine& engine, const std::string& levelFile, std::string& error) {
+  LevelFileResult result = LoadLevelFile(levelFile);
+  std::vector<LevelError> errors = result.errors;
+  if (result.Ok()) errors = UnsupportedYet(result.description);
+  if (!errors.empty()) {
+    for (const LevelError& fault : errors) error += fault.Describe(levelFile) + "\n";
+    return false;
+  }
+  const int levelNumber = result.description.levelNumber;
+  const LevelSource levels =
+      LevelSource::FromDataDirectory(SKARNWELL_DATA_DIR).WithFile(levelNumber, levelFile);
+  RegisterBuildList(engine.Scenes(), levels);
+  if (!engine.Scenes().LoadSceneNow(LevelSceneName(levelNumber))) {
+    error = levelFile + ": level " + std::to_string(levelNumber) + " has no scene\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace skarnwell

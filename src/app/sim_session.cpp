@@ -1,0 +1,361 @@
+#include "app/sim_session.h"
+
+#include <fstream>
+#include <functional>
+#include <utility>
+
+#include "app/command_line.h"
+#include "app/sim_level_loader.h"
+#include "app/sim_snapshot.h"
+#include "audio/audio_manager.h"
+#include "board/energy_source.h"
+#include "board/treasure_chest.h"
+#include "enemies/enemy_base.h"
+#include "hero/hero.h"
+#include "input/keyboard_controls.h"
+#include "input/user_input.h"
+#include "level_ui/ui_game_scene.h"
+#include "level_ui/ui_pause_and_game_over.h"
+#include "level_ui/ui_skill_selection.h"
+#include "platform/audio_system.h"
+#include "platform/event_system.h"
+#include "platform/persistent_store.h"
+#include "platform/touch_input.h"
+#include "progress/save_data.h"
+#include "turn/game_logic.h"
+
+namespace skarnwell {
+
+namespace {
+
+constexpr double kSwipeSeconds = 0.1;
+constexpr float kSwipeScreenWidths = 0.2f;
+
+// Mixes one value into a running 64-bit hash (FNV-1a over the value's bytes' worth).
+void Mix(std::uint64_t& hash, std::uint64_t value) {
+  hash ^= value;
+  hash *= 1099511628211ull;
+}
+
+std::uint64_t Bits(float value) {
+  std::uint32_t bits = 0;
+  static_assert(sizeof(bits) == sizeof(value));
+  __builtin_memcpy(&bits, &value, sizeof(bits));
+  return bits;
+}
+
+std::uint64_t Address(const void* pointer) {
+  return reinterpret_cast<std::uintptr_t>(pointer);
+}
+
+platform::Vector2 SwipeVector(SimCommand::Direction direction, float length) {
+  switch (direction) {
+    case SimCommand::Direction::Up:
+      return {0, length};
+    case SimCommand::Direction::Down:
+      return {0, -length};
+    case SimCommand::Direction::Left:
+      return {-length, 0};
+    case SimCommand::Direction::Right:
+      return {length, 0};
+  }
+  return {};
+}
+
+GameKey GameKeyOf(SimCommand::KeyName key) {
+  switch (key) {
+    case SimCommand::KeyName::Up:
+      return GameKey::Up;
+    case SimCommand::KeyName::Down:
+      return GameKey::Down;
+    case SimCommand::KeyName::Left:
+      return GameKey::Left;
+    case SimCommand::KeyName::Right:
+      return GameKey::Right;
+    case SimCommand::KeyName::Confirm:
+      return GameKey::Confirm;
+    case SimCommand::KeyName::Back:
+      return GameKey::Back;
+    case SimCommand::KeyName::Undo:
+      return GameKey::Undo;
+    case SimCommand::KeyName::Pause:
+      return GameKey::Pause;
+    case SimCommand::KeyName::Skills:
+      return GameKey::Skills;
+  }
+  return GameKey::Confirm;
+}
+
+template <class T>
+T* ComponentOf(platform::Engine& engine, const char* objectName) {
+  platform::SceneObject* object = engine.FindObject(objectName);
+  return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+SimSession::SimSession(SimOptions options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {}
+
+bool SimSession::SetUp() {
+  // One session is one run of the game: nothing of an earlier run in this process carries over.
+  UserInput::ResetRunState();
+  SaveData::ResetRunState();
+  AudioManager::ResetRunState();
+  platform::PersistentStore& store = engine_.Store();
+  if (!options_.saveFile.empty() && !store.Open(options_.saveFile)) {
+    // The store says why in the log; progress then stays in memory and the file is untouched.
+    for (const auto& line : engine_.Log().Lines()) err_ << "skarnwell sim: " << line.text << "\n";
+  }
+  SaveData::OnStart(store);  // what the title screen does at the start of a run
+  for (const auto& [key, value] : options_.storeSets) store.SetInt(key, value);
+  store.SetWriteObserver([this](const std::string& key, int32_t value) { saved_[key] = value; });
+
+  std::string error;
+  if (!LoadSimLevel(engine_, options_.levelFile, error)) {
+    err_ << error;
+    return false;
+  }
+  return true;
+}
+
+int SimSession::Run(std::istream& commands, const std::string& commandsName) {
+  if (!SetUp()) return kExitUsage;
+  bool settled = Settle();
+  Print(0, nullptr, !settled);
+  if (!settled) return kExitTimeout;
+
+  std::string line;
+  int lineNumber = 0;
+  int n = 0;
+  while (std::getline(commands, line)) {
+    ++lineNumber;
+    std::string error;
+    auto command = ParseSimLine(line, error);
+    if (!command) {
+      if (error.empty()) continue;
+      err_ << commandsName << ":" << lineNumber << ": " << error << "\n";
+      return kExitUsage;
+    }
+    Perform(*command);
+    settled = command->kind == SimCommand::Kind::Wait || Settle();
+    Print(++n, &*command, !settled);
+    if (!settled) return kExitTimeout;
+  }
+  return kExitOk;
+}
+
+GameLogic* SimSession::CurrentGameLogic() {
+  // Looked up again after every scene load: a replay frees the old level.
+  if (gameLogicLoad_ != engine_.Scenes().LoadCount()) {
+    gameLogicLoad_ = engine_.Scenes().LoadCount();
+    gameLogic_ = ComponentOf<GameLogic>(engine_, "GameLogic");
+  }
+  return gameLogic_;
+}
+
+std::uint64_t SimSession::Fingerprint() {
+  std::uint64_t hash = 14695981039346656037ull;
+  Mix(hash, static_cast<std::uint64_t>(engine_.Scenes().LoadCount()));
+  Mix(hash, engine_.Log().Lines().size());
+  if (auto* recorder = engine_.Audio().Recorder()) Mix(hash, recorder->Events().size());
+  GameLogic* gameLogic = CurrentGameLogic();
+  if (gameLogic == nullptr) return hash;
+  Mix(hash, static_cast<std::uint64_t>(gameLogic->gameState));
+  Mix(hash, static_cast<std::uint64_t>(gameLogic->enemiesDefeatedInLevel));
+  Mix(hash, gameLogic->goalPedestalActivated);
+  Mix(hash, Address(gameLogic->highlightedPosition));
+  if (Hero* hero = gameLogic->hero) {
+    const platform::Vector3 place = hero->Owner().WorldPosition();
+    Mix(hash, Bits(place.x));
+    Mix(hash, Bits(place.y));
+    Mix(hash, Address(hero->heroPosition));
+    Mix(hash, static_cast<std::uint64_t>(hero->heroFacingDirection));
+    Mix(hash, static_cast<std::uint64_t>(hero->heroSpecialSkillsEnergyPoints));
+    Mix(hash, hero->heroIsAlive);
+    Mix(hash, hero->heroTrackedPositions.size());
+  }
+  for (const auto& entry : gameLogic->enemiesInLevel) {
+    if (const EnemyBase* enemy = entry.enemyBase) {
+      Mix(hash, Address(enemy->enemyPosition));
+      Mix(hash, enemy->enemyIsAlive);
+      Mix(hash, static_cast<std::uint64_t>(enemy->enemyIsStunnedStage));
+      Mix(hash, static_cast<std::uint64_t>(enemy->enemyFacingDirection));
+    }
+  }
+  return hash;
+}
+
+bool SimSession::Settle() {
+  const double start = engine_.GetTime().TimeSinceStart();
+  double lastChange = start;
+  std::uint64_t last = Fingerprint();
+  while (engine_.GetTime().TimeSinceStart() - start < kTimeoutSeconds) {
+    engine_.RunFrame();
+    const double now = engine_.GetTime().TimeSinceStart();
+    const std::uint64_t current = Fingerprint();
+    if (current != last) {
+      last = current;
+      lastChange = now;
+    }
+    if (now - lastChange + 1e-9 >= kSettleSeconds && GameAcceptsInput(engine_)) return true;
+  }
+  return false;
+}
+
+void SimSession::Swipe(SimCommand::Direction direction) {
+  const auto width = static_cast<float>(engine_.GetScreen().width);
+  const platform::Vector2 start{width * 0.5f,
+                                static_cast<float>(engine_.GetScreen().height) * 0.5f};
+  const platform::Vector2 end = start + SwipeVector(direction, kSwipeScreenWidths * width);
+  platform::TouchInput& touch = engine_.Touch();
+  const double began = engine_.GetTime().TimeSinceStart();
+  touch.SetTouches({{0, platform::TouchPhase::Began, start}});
+  engine_.RunFrame();
+  while (engine_.GetTime().TimeSinceStart() - began + platform::VirtualClock::kFrameSeconds <
+         kSwipeSeconds - 1e-9) {
+    const auto t = static_cast<float>((engine_.GetTime().TimeSinceStart() - began) / kSwipeSeconds);
+    touch.SetTouches({{0, platform::TouchPhase::Moved, start + (end - start) * t}});
+    engine_.RunFrame();
+  }
+  touch.SetTouches({{0, platform::TouchPhase::Ended, end}});
+  engine_.RunFrame();
+  touch.Clear();
+}
+
+// A tap on an interface button: the pointer enters, presses, clicks and lifts off.
+void SimSession::PressButton(platform::SceneObject* button) {
+  if (button == nullptr) return;
+  platform::EventSystem& events = engine_.Events();
+  events.PointerEnter(button);
+  events.PointerDown(button);
+  events.PointerClick(button);
+  events.PointerExit(button);
+}
+
+// The cell's input button: child 0, its child 1, its child 0. Found inactive too, since cells
+// that are not part of the level (or not offered) are inactive and must simply ignore the tap.
+platform::SceneObject* SimSession::CellInputButton(MovePositionsList cell) {
+  platform::SceneObject* board = engine_.FindObject("MovingPositions");
+  platform::SceneObject* node = board != nullptr ? board->FindChild(Name(cell)) : nullptr;
+  for (std::size_t index : {0u, 1u, 0u}) {
+    if (node == nullptr) return nullptr;
+    node = node->Child(index);
+  }
+  return node;
+}
+
+void SimSession::Perform(const SimCommand& command) {
+  using Kind = SimCommand::Kind;
+  platform::EventSystem& events = engine_.Events();
+  // Looked up per command, and only the panel the command needs: taps on the board are the
+  // common case and need none.
+  const auto hudButton = [this](platform::SceneObject* UIGameScene::*button) {
+    auto* hud = ComponentOf<UIGameScene>(engine_, "UIGameScene");
+    return hud != nullptr ? hud->*button : nullptr;
+  };
+  const auto menuButton = [this](platform::SceneObject* UIPauseAndGameOver::*button) {
+    auto* menu = engine_.FindObjectOfType<UIPauseAndGameOver>(true);
+    return menu != nullptr ? menu->*button : nullptr;
+  };
+  switch (command.kind) {
+    case Kind::Swipe:
+      Swipe(command.direction);
+      break;
+    case Kind::Tap:
+      events.PointerEnter(CellInputButton(command.cell));
+      events.PointerClick(CellInputButton(command.cell));
+      break;
+    case Kind::Point:
+      events.PointerEnter(CellInputButton(command.cell));
+      break;
+    case Kind::Leave:
+      if (events.HoveredObject() != nullptr) events.PointerExit(events.HoveredObject());
+      break;
+    case Kind::Click:
+      events.PointerClick(CellInputButton(command.cell));
+      break;
+    case Kind::Skills:
+      PressButton(hudButton(&UIGameScene::uiSkillSelectionButton));
+      break;
+    case Kind::Pick:
+      if (auto* skills = engine_.FindObjectOfType<UISkillSelection>(true)) {
+        platform::SceneObject* buttons[] = {skills->UISSButton01, skills->UISSButton02,
+                                            skills->UISSButton03, skills->UISSButton04};
+        PressButton(buttons[command.number - 1]);
+      }
+      break;
+    case Kind::CloseSkills: {
+      auto* skills = engine_.FindObjectOfType<UISkillSelection>(true);
+      if (skills != nullptr && UserInput::IsEnabled()) skills->InputSpecialSkillUIDeactivate();
+      break;
+    }
+    case Kind::Cancel:
+      PressButton(hudButton(&UIGameScene::uiCancelSkillButton));
+      break;
+    case Kind::Undo:
+      PressButton(hudButton(&UIGameScene::uiUndoButton));
+      break;
+    case Kind::Pause:
+      PressButton(hudButton(&UIGameScene::uiPauseButton));
+      break;
+    case Kind::Resume:
+      PressButton(menuButton(&UIPauseAndGameOver::buttonReturn));
+      break;
+    case Kind::Replay:
+      PressButton(menuButton(&UIPauseAndGameOver::buttonReplay));
+      break;
+    case Kind::Menu:
+      PressButton(menuButton(&UIPauseAndGameOver::buttonQuit));
+      break;
+    case Kind::Next:
+      PressButton(menuButton(&UIPauseAndGameOver::buttonPlayNext));
+      break;
+    case Kind::Tutorial:
+      PressButton(menuButton(&UIPauseAndGameOver::buttonTutorial));
+      break;
+    case Kind::Key:
+      KeyboardControls::HandleKey(engine_, GameKeyOf(command.key));
+      break;
+    case Kind::Wait:
+      engine_.RunFor(command.seconds);
+      break;
+  }
+}
+
+void SimSession::Print(int n, const SimCommand* command, bool timedOut) {
+  nlohmann::ordered_json line;
+  line["n"] = n;
+  line["cmd"] = command != nullptr ? nlohmann::ordered_json(command->text) : nullptr;
+  const nlohmann::ordered_json state = SnapshotGame(engine_);
+  for (const auto& [key, value] : state.items()) line[key] = value;
+  line["log"] = engine_.Log().TakeSince(logCursor_);
+  auto* recorder = engine_.Audio().Recorder();
+  line["sounds"] =
+      recorder != nullptr ? recorder->PlayedSince(soundCursor_) : std::vector<std::string>{};
+  line["saved"] = std::exchange(saved_, nlohmann::ordered_json::object());
+  if (timedOut) line["timeout"] = true;
+  out_ << line.dump() << "\n";
+  out_.flush();
+}
+
+int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err) {
+  std::string error;
+  auto options = ParseSimOptions(args, error);
+  if (!options) {
+    err << "skarnwell sim: " << error << "\n";
+    return kExitUsage;
+  }
+  const std::string commandsFile = options->commandsFile;
+  SimSession session(std::move(*options), out, err);
+  if (commandsFile.empty()) return session.Run(in, "<stdin>");
+  std::ifstream file(commandsFile);
+  if (!file) {
+    err << commandsFile << ": cannot read\n";
+    return kExitUsage;
+  }
+  return session.Run(file, commandsFile);
+}
+
+}  // namespace skarnwell

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/sim_options.h"
+#include "app/sim_script.h"
+#include "platform/engine.h"
+
+namespace skarnwell {
+
+class GameLogic;
+
+// One run of `skarnwell sim`: a level scene on the virtual clock, driven by script lines, with
+// one JSON line of state before the first command and after each one.
+class SimSession {
+ public:
+  static constexpr double kSettleSeconds = 0.5;
+  static constexpr double kTimeoutSeconds = 60;
+
+  SimSession(SimOptions options, std::ostream& out, std::ostream& err);
+
+  // Returns the exit code: 0, 2 on a bad level or command, 3 on a timeout.
+  int Run(std::istream& commands, const std::string& commandsName);
+
+  platform::Engine& GetEngine() { return engine_; }
+
+ private:
+  bool SetUp();
+  void Perform(const SimCommand& command);
+  // Runs frames until the game takes orders again and has stood still for kSettleSeconds.
+  bool Settle();
+  std::uint64_t Fingerprint();
+  GameLogic* CurrentGameLogic();
+  void Print(int n, const SimCommand* command, bool timedOut);
+
+  void Swipe(SimCommand::Direction direction);
+  void PressButton(platform::SceneObject* button);
+  platform::SceneObject* CellInputButton(MovePositionsList cell);
+  platform::SceneObject* PanelButton(const char* panelObject, int index);
+
+  SimOptions options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  platform::Engine engine_;
+  std::size_t logCursor_ = 0;
+  std::size_t soundCursor_ = 0;
+  nlohmann::ordered_json saved_ = nlohmann::ordered_json::object();
+  GameLogic* gameLogic_ = nullptr;
+  int gameLogicLoad_ = -1;
+};
+
+// `skarnwell sim ARGS...`
+int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err);
+
+}  // namespace skarnwell

@@ -1,0 +1,149 @@
+#include "input/keyboard_controls.h"
+
+#include "hero/hero.h"
+#include "input/controls_swipe_game_scene.h"
+#include "input/user_input.h"
+#include "platform/engine.h"
+#include "platform/event_system.h"
+#include "platform/ui_button.h"
+#include "turn/game_logic.h"
+#include "turn/game_states.h"
+
+namespace skarnwell {
+
+namespace {
+
+struct Level {
+  GameLogic* gameLogic = nullptr;
+  Hero* hero = nullptr;
+  ControlsSwipeGameScene* swipes = nullptr;
+};
+
+Level FindLevel(platform::Engine& engine) {
+  Level level;
+  if (platform::SceneObject* object = engine.FindObject("GameLogic")) {
+    level.gameLogic = object->GetComponent<GameLogic>();
+  }
+  if (level.gameLogic != nullptr) level.hero = level.gameLogic->hero;
+  level.swipes = engine.FindObjectOfType<ControlsSwipeGameScene>();
+  return level;
+}
+
+platform::NavigationDirection NavigationOf(GameKey key) {
+  switch (key) {
+    case GameKey::Up:
+      return platform::NavigationDirection::Up;
+    case GameKey::Down:
+      return platform::NavigationDirection::Down;
+    case GameKey::Left:
+      return platform::NavigationDirection::Left;
+    default:
+      return platform::NavigationDirection::Right;
+  }
+}
+
+// A direction key in a waiting level steps the hero exactly as a swipe that way would.
+void StepLikeSwipe(const Level& level, GameKey key) {
+  Hero& hero = *level.hero;
+  switch (key) {
+    case GameKey::Up:
+      level.swipes->MoveHeroOnSwipe(hero.moveUpAvailable, hero.positionUp);
+      break;
+    case GameKey::Down:
+      level.swipes->MoveHeroOnSwipe(hero.moveDownAvailable, hero.positionDown);
+      break;
+    case GameKey::Left:
+      level.swipes->MoveHeroOnSwipe(hero.moveLeftAvailable, hero.positionLeft);
+      break;
+    default:
+      level.swipes->MoveHeroOnSwipe(hero.moveRightAvailable, hero.positionRight);
+      break;
+  }
+}
+
+void HandleDirection(platform::Engine& engine, const Level& level, GameKey key) {
+  const GameStates state =
+      level.gameLogic != nullptr ? level.gameLogic->gameState : GameStates::None;
+  if (state == GameStates::OnHoldState && level.hero != nullptr && level.swipes != nullptr) {
+    StepLikeSwipe(level, key);
+    return;
+  }
+  if (state == GameStates::OnHoldSpecialSkillUIState && level.hero != nullptr) {
+    level.hero->InputReselectFromNavigationSpecialSkillUI(
+        KeyboardControls::SkillPanelDirection(key));
+  } else if ((state == GameStates::OnPauseState || state == GameStates::OnGoalState) &&
+             level.hero != nullptr) {
+    level.hero->InputReselectFromNavigationPauseAndGameOverUI();
+  }
+  engine.Events().Navigate(NavigationOf(key));
+}
+
+void HandleConfirm(platform::Engine& engine, const Level& level) {
+  const GameStates state =
+      level.gameLogic != nullptr ? level.gameLogic->gameState : GameStates::None;
+  if (level.hero != nullptr && level.gameLogic->highlightedPosition != nullptr) {
+    if (state == GameStates::OnHoldState) {
+      level.hero->InputDefaultMoveActivate();
+      return;
+    }
+    if (state == GameStates::OnHoldSpecialSkillsState) {
+      level.hero->InputSpecialSkillActivate();
+      return;
+    }
+  }
+  engine.Events().Submit();
+}
+
+}  // namespace
+
+int KeyboardControls::SkillPanelDirection(GameKey key) {
+  switch (key) {
+    case GameKey::Up:
+      return 1;
+    case GameKey::Right:
+      return 2;
+    case GameKey::Down:
+      return 3;
+    case GameKey::Left:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+void KeyboardControls::HandleKey(platform::Engine& engine, GameKey key) {
+  if (!UserInput::IsEnabled()) return;
+  const Level level = FindLevel(engine);
+  switch (key) {
+    case GameKey::Up:
+    case GameKey::Down:
+    case GameKey::Left:
+    case GameKey::Right:
+      HandleDirection(engine, level, key);
+      return;
+    case GameKey::Confirm:
+      HandleConfirm(engine, level);
+      return;
+    default:
+      break;
+  }
+  if (level.hero == nullptr) return;
+  switch (key) {
+    case GameKey::Back:
+      level.hero->InputCancel();
+      break;
+    case GameKey::Undo:
+      level.hero->InputUndo();
+      break;
+    case GameKey::Pause:
+      level.hero->InputPause();
+      break;
+    case GameKey::Skills:
+      level.hero->InputSpecialSkillUIActivate();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace skarnwell

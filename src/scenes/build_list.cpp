@@ -1,0 +1,66 @@
+#include "scenes/build_list.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/scene.h"
+#include "platform/scene_manager.h"
+#include "scenes/level_file.h"
+#include "scenes/level_scene_builder.h"
+#include "scenes/placeholder_scene_controller.h"
+
+namespace skarnwell {
+
+namespace {
+
+constexpr int kLevelCount = 50;
+constexpr int kTestLevel = 0;
+
+// The menus are not built yet: a root named after the scene stands in for them.
+void AddPlaceholderScene(platform::SceneManager& scenes, const std::string& name) {
+  scenes.AddScene(name, [name](platform::Scene& scene) {
+    scene.CreateObject(name).AddComponent<PlaceholderSceneController>();
+  });
+}
+
+void AddLevelScene(platform::SceneManager& scenes, const LevelSource& levels, int levelNumber) {
+  scenes.AddScene(LevelSceneName(levelNumber), [levels, levelNumber](platform::Scene& scene) {
+    BuildLevelSceneFrom(scene, levels, levelNumber);
+  });
+}
+
+void RefuseLevel(platform::Scene& scene, const LevelFileResult& file,
+                 const std::vector<LevelError>& errors) {
+  scene.CreateObject("LevelLoadError").AddComponent<PlaceholderSceneController>();
+  for (const LevelError& error : errors) {
+    scene.GetEngine().Log().Error(error.Describe(file.fileName));
+  }
+}
+
+}  // namespace
+
+std::string LevelSceneName(int levelNumber) {
+  if (levelNumber == kTestLevel) return "Area00Level00";
+  const int area = (levelNumber - 1) / 10 + 1;
+  const int position = (levelNumber - 1) % 10 + 1;
+  return "Area" + std::to_string(area) + "Level" + std::to_string(position);
+}
+
+void BuildLevelSceneFrom(platform::Scene& scene, const LevelSource& levels, int levelNumber) {
+  const LevelFileResult file = levels.Load(levelNumber);
+  if (!file.Ok()) return RefuseLevel(scene, file, file.errors);
+  const std::vector<LevelError> unsupported = UnsupportedYet(file.description);
+  if (!unsupported.empty()) return RefuseLevel(scene, file, unsupported);
+  BuildLevelScene(scene, file.description);
+}
+
+void RegisterBuildList(platform::SceneManager& scenes, LevelSource levels) {
+  AddPlaceholderScene(scenes, "TitleScreen");
+  AddPlaceholderScene(scenes, "LevelSelectionScreen");
+  for (int level = 1; level <= kLevelCount; ++level) AddLevelScene(scenes, levels, level);
+  AddLevelScene(scenes, levels, kTestLevel);
+}
+
+}  // namespace skarnwell

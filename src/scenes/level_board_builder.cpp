@@ -1,0 +1,130 @@
+#include "scenes/level_board_builder.h"
+
+#include <string>
+
+#include "board/move_point.h"
+#include "board/move_positions.h"
+#include "board/obstacle_point.h"
+#include "menus/ui_general_pedestal_button.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/ui_button.h"
+#include "platform/ui_canvas.h"
+#include "scenes/level_file.h"
+#include "scenes/level_layout.h"
+#include "scenes/level_resources.h"
+#include "scenes/level_scene_parts.h"
+#include "scenes/scene_object_kit.h"
+
+namespace skarnwell {
+
+namespace {
+
+// Child indices other classes rely on (see MovePoint).
+constexpr int kConnectionRightChild = 2;
+constexpr int kConnectionDownChild = 3;
+
+platform::SceneObject* CellAt(const LevelSceneParts& parts, int row, int column) {
+  const MovePositionsList position = MovePositionAt(row, column);
+  return IsCell(position) ? parts.cells[CellIndex(position)] : nullptr;
+}
+
+// Child 0: the floor, and the input canvas with the cell's button; child 1: the two cursors.
+void BuildCellChildren(platform::SceneObject& cell, const LevelResources& resources) {
+  platform::SceneObject& input = cell.CreateChild("PositionBase");
+  scene_kit::Sprite(input.CreateChild("PositionFloor"));
+  platform::SceneObject& canvasObject = input.CreateChild("PositionCanvas");
+  canvasObject.AddComponent<platform::Canvas>().SetRenderMode(
+      platform::CanvasRenderMode::WorldSpace);
+  // The button starts active: the level opens with the hero's first cells to choose, and the
+  // level start does not switch buttons on (only later turns and undo do). Clicks before the
+  // hero is ready fall through, since they only count in a state that takes orders.
+  platform::SceneObject& button = canvasObject.CreateChild("PositionButton");
+  scene_kit::Widget(button);
+  button.AddComponent<platform::Button>();
+  button.AddComponent<UIGeneralPedestalButton>().pointerObject = &input;
+
+  platform::SceneObject& cursor =
+      scene_kit::AnimatedChild(cell, "PositionCursor", resources, "Cursor");
+  scene_kit::AnimatedChild(cursor, "PositionCursorActive", resources, "Cursor");
+}
+
+// The cell's connections to the right and down; always made where the grid has a neighbour, and
+// active only where the level draws one.
+void BuildConnections(platform::SceneObject& cell, const LevelCell& data) {
+  platform::SceneObject& right = cell.CreateChild("ConnectionRight");
+  right.SetLocalPosition({kCellSpacingX / 2, 0, 0});
+  right.AddComponent<ObstaclePoint>().isPointObstacle = data.right.obstacle;
+  right.SetActive(data.right.present);
+  platform::SceneObject& down = cell.CreateChild("ConnectionDown");
+  down.SetLocalPosition({0, -kCellSpacingY / 2, 0});
+  down.AddComponent<ObstaclePoint>().isPointObstacle = data.down.obstacle;
+  down.SetActive(data.down.present);
+}
+
+void BuildCell(LevelSceneParts& parts, platform::SceneObject& board, int row, int column) {
+  const MovePositionsList position = MovePositionAt(row, column);
+  const LevelCell& data = parts.level->Cell(position);
+  platform::SceneObject& cell = board.CreateChild(std::string(Name(position)));
+  cell.SetLocalPosition(CellWorldPosition(row, column));
+  auto& movePoint = cell.AddComponent<MovePoint>();
+  const platform::Vector2 focus = CameraFocus(column);
+  movePoint.cameraXPosition = focus.x;
+  movePoint.cameraYPosition = focus.y;
+  cell.AddComponent<ObstaclePoint>().isPointObstacle = data.obstacle;
+  BuildCellChildren(cell, *parts.resources);
+  BuildConnections(cell, data);
+  parts.cells[CellIndex(position)] = &cell;
+}
+
+platform::SceneObject* ConnectionOf(platform::SceneObject* cell, int child) {
+  return cell != nullptr ? cell->Child(child) : nullptr;
+}
+
+// Neighbours always name the adjacent cells of the 5 x 9 grid, whether the level uses them or not.
+void LinkCell(const LevelSceneParts& parts, int row, int column) {
+  platform::SceneObject* cell = CellAt(parts, row, column);
+  auto& point = *cell->GetComponent<MovePoint>();
+  point.positionUp = CellAt(parts, row - 1, column);
+  point.positionDown = CellAt(parts, row + 1, column);
+  point.positionLeft = CellAt(parts, row, column - 1);
+  point.positionRight = CellAt(parts, row, column + 1);
+  point.connectionUp = ConnectionOf(point.positionUp, kConnectionDownChild);
+  point.connectionDown =
+      point.positionDown != nullptr ? cell->Child(kConnectionDownChild) : nullptr;
+  point.connectionLeft = ConnectionOf(point.positionLeft, kConnectionRightChild);
+  point.connectionRight =
+      point.positionRight != nullptr ? cell->Child(kConnectionRightChild) : nullptr;
+  point.extraPositionUp = CellAt(parts, row - 2, column);
+  point.extraPositionDown = CellAt(parts, row + 2, column);
+  point.extraPositionLeft = CellAt(parts, row, column - 2);
+  point.extraPositionRight = CellAt(parts, row, column + 2);
+  point.cornerPositionUpLeft = CellAt(parts, row - 1, column - 1);
+  point.cornerPositionUpRight = CellAt(parts, row - 1, column + 1);
+  point.cornerPositionDownLeft = CellAt(parts, row + 1, column - 1);
+  point.cornerPositionDownRight = CellAt(parts, row + 1, column + 1);
+}
+
+// Cells are deactivated after all of them exist, so the tree is the same for every level.
+void DeactivateUnusedCells(const LevelSceneParts& parts) {
+  for (int index = 0; index < kBoardCells; ++index) {
+    const auto position = static_cast<MovePositionsList>(index + 1);
+    if (!parts.level->Cell(position).active) parts.cells[index]->SetActive(false);
+  }
+}
+
+}  // namespace
+
+void BuildLevelBoard(LevelSceneParts& parts) {
+  platform::SceneObject& board = parts.scene->CreateObject("MovingPositions");
+  parts.movePositions = &board.AddComponent<MovePositions>();
+  for (int row = 0; row < kBoardRows; ++row) {
+    for (int column = 0; column < kBoardColumns; ++column) BuildCell(parts, board, row, column);
+  }
+  for (int row = 0; row < kBoardRows; ++row) {
+    for (int column = 0; column < kBoardColumns; ++column) LinkCell(parts, row, column);
+  }
+  DeactivateUnusedCells(parts);
+}
+
+}  // namespace skarnwell

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "board/move_positions_list.h"
+#include "platform/math.h"
+
+namespace skarnwell {
+
+// Where the board sits in the world. Cells are a unit apart across and 0.75 apart down (the art
+// is drawn at a slant), column 04 on x = 0 and row C on y = 0, so the board is centred on the
+// world origin whatever rows a level uses.
+inline constexpr float kCellSpacingX = 1.0f;
+inline constexpr float kCellSpacingY = 0.75f;
+inline constexpr int kCentreColumn = 4;
+inline constexpr int kCentreRow = 2;
+
+constexpr platform::Vector3 CellWorldPosition(int row, int column) {
+  return {static_cast<float>(column - kCentreColumn) * kCellSpacingX,
+          static_cast<float>(kCentreRow - row) * kCellSpacingY, 0};
+}
+
+// The camera's focus while the hero stands on a cell: half way between the board's middle and
+// the cell across, so the hero's side of the board gets more room without the far edge leaving
+// the screen; vertically always the middle of rows B to E (the camera adds its own lift when row
+// A is in play).
+inline constexpr float kCameraFollowX = 0.5f;
+
+constexpr platform::Vector2 CameraFocus(int column) {
+  const float middleOfRowsBToE = (CellWorldPosition(1, 0).y + CellWorldPosition(4, 0).y) / 2;
+  return {CellWorldPosition(kCentreRow, column).x * kCameraFollowX, middleOfRowsBToE};
+}
+
+}  // namespace skarnwell

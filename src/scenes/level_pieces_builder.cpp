@@ -1,0 +1,223 @@
+#include "scenes/level_pieces_builder.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "board/energy_source.h"
+#include "board/firewalls.h"
+#include "board/move_positions_list.h"
+#include "board/position_renderer_sorting.h"
+#include "board/treasure_chest.h"
+#include "enemies/enemy_base.h"
+#include "enemies/enemy_static.h"
+#include "enemies/enemy_types.h"
+#include "platform/animation_player.h"
+#include "platform/particle_emitter.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
+#include "scenes/level_file.h"
+#include "scenes/level_resources.h"
+#include "scenes/level_scene_parts.h"
+#include "scenes/scene_object_kit.h"
+
+namespace skarnwell {
+
+namespace {
+
+using platform::SceneObject;
+
+// The same offsets MovePositions uses when the level starts, so the first frame already shows
+// the pieces where they belong.
+constexpr platform::Vector3 kGoalOffset{0, -0.14f, 0};
+constexpr platform::Vector3 kTreasureOffset{0.4f, -0.2f, 0};
+constexpr platform::Vector3 kEnergySourceOffset{-0.3f, -0.725f, 0};
+
+SceneObject* CellOf(const LevelSceneParts& parts, MovePositionsList position) {
+  return IsCell(position) ? parts.cells[CellIndex(position)] : nullptr;
+}
+
+void PlaceOn(SceneObject& object, const SceneObject* cell, platform::Vector3 offset = {}) {
+  if (cell != nullptr) object.SetWorldPosition(cell->WorldPosition() + offset);
+}
+
+void SortByHeight(SceneObject& object, bool isStatic) {
+  object.AddComponent<PositionRendererSorting>().isStaticObject = isStatic;
+}
+
+platform::ParticleEmitter& ParticlesChild(SceneObject& parent, std::string name) {
+  return parent.CreateChild(std::move(name)).AddComponent<platform::ParticleEmitter>();
+}
+
+// Child 0 resting pedestal, 1 open pedestal, 2 and 3 particles, 4 the skill statue (shown only in
+// the levels that teach a skill; its child 1 glows).
+void BuildGoal(LevelSceneParts& parts) {
+  const LevelResources& resources = *parts.resources;
+  SceneObject& goal = parts.scene->CreateObject("Goal");
+  scene_kit::AnimatedChild(goal, "PedestalGoal", resources, "PedestalGoal");
+  SceneObject& open =
+      scene_kit::AnimatedChild(goal, "PedestalGoalActive", resources, "PedestalGoal");
+  scene_kit::Sprite(open).SetColor({1, 1, 1, 0});
+  ParticlesChild(goal, "PedestalGoalParticles");
+  ParticlesChild(goal, "PedestalGoalParticlesIdle");
+  SceneObject& statue = scene_kit::HiddenChild(goal, "PedestalGoalStatue");
+  scene_kit::Animated(statue, resources, "PedestalGoalStatue");
+  scene_kit::Sprite(statue.CreateChild("PedestalGoalStatueBase"));
+  ParticlesChild(statue, "PedestalGoalStatueParticles").SetEmissionRate(0);
+  PlaceOn(goal, CellOf(parts, parts.level->goalPosition), kGoalOffset);
+  parts.goal = &goal;
+}
+
+void BuildTreasureChest(LevelSceneParts& parts) {
+  SceneObject& chest = parts.scene->CreateObject("TreasureChest");
+  auto& treasure = chest.AddComponent<TreasureChest>();
+  treasure.TreasureChestAnimator = &scene_kit::Animated(chest, *parts.resources, "TreasureChest");
+  treasure.treasureChestPosition = CellOf(parts, parts.level->treasurePosition);
+  SortByHeight(chest, true);
+  PlaceOn(chest, treasure.treasureChestPosition, kTreasureOffset);
+  parts.treasureChest = &chest;
+}
+
+void BuildHiddenSprite(LevelSceneParts& parts, std::string name, std::string_view setName) {
+  SceneObject& object = parts.scene->CreateObject(std::move(name));
+  scene_kit::Animated(object, *parts.resources, setName);
+  scene_kit::Sprite(object).SetVisible(false);
+}
+
+void BuildSceneEffect(LevelSceneParts& parts, std::string name) {
+  SceneObject& effect = parts.scene->CreateObject(std::move(name));
+  scene_kit::Animated(effect, *parts.resources, "SceneSpecialEffects");
+}
+
+platform::AnimationPlayer* PlayerOf(SceneObject& object) {
+  return object.GetComponent<platform::AnimationPlayer>();
+}
+
+// Child 0: the two effect players and the defeat particles; child 1: the two energy players
+// (the second with the pulse sprite) and the energy particles.
+void BuildEnemyChildren(SceneObject& enemy, EnemyBase& base, const LevelResources& resources) {
+  SceneObject& effects = enemy.CreateChild("EnemySpecialEffects");
+  base.specialEffectsAnimator = PlayerOf(scene_kit::AnimatedChild(
+      effects, "EnemySpecialEffects01", resources, "EnemiesSpecialEffects"));
+  base.specialEffectsAnimator02 = PlayerOf(scene_kit::AnimatedChild(
+      effects, "EnemySpecialEffects02", resources, "EnemiesSpecialEffects"));
+  base.enemyParticles = &ParticlesChild(effects, "EnemyDefeatedParticles");
+
+  SceneObject& energy = enemy.CreateChild("EnemyEnergy");
+  base.enemyEnergyAnimator =
+      PlayerOf(scene_kit::AnimatedChild(energy, "EnemyEnergyAbsorb", resources, "EnemyEnergy"));
+  SceneObject& pulse =
+      scene_kit::AnimatedChild(energy, "EnemyEnergyPulse", resources, "EnemyEnergy");
+  scene_kit::Sprite(pulse).SetColor({1, 1, 1, 0});
+  base.enemyEnergyAnimator02 = PlayerOf(pulse);
+  base.enemyEnergyPulseObject = &pulse;
+  base.enemyEnergyParticles = &ParticlesChild(energy, "EnemyEnergyParticles");
+}
+
+// The set of an enemy kind's clips: its state prefix, or the kind's own name for the rotating
+// kinds, whose states have no prefix.
+std::string_view EnemyAnimationSetName(EnemyTypes type) {
+  const EnemyTypeTraits& traits = TraitsOf(type);
+  return traits.enemyName.empty() ? traits.name : traits.enemyName;
+}
+
+// Moving kinds get their own behaviour once it exists; until then they carry the common base,
+// and the loaders refuse levels with them anyway.
+EnemyBase& AddEnemyBehaviour(SceneObject& enemy, EnemyTypes type) {
+  if (IsStatic(type)) return enemy.AddComponent<EnemyStatic>();
+  return enemy.AddComponent<EnemyBase>();
+}
+
+void BuildEnemy(LevelSceneParts& parts, SceneObject& container, const LevelEnemy& data) {
+  SceneObject& enemy = container.CreateChild(data.objectName);
+  EnemyBase& base = AddEnemyBehaviour(enemy, data.enemyType);
+  base.enemyObject = &enemy;
+  base.enemyType = data.enemyType;
+  base.startEnemyPosition = data.startEnemyPosition;
+  base.enemyFacingDirection = data.enemyFacingDirection;
+  base.enemyEnergyPoint = data.enemyEnergyPoint;
+  base.enemyPosition = CellOf(parts, data.startEnemyPosition);
+  base.animator =
+      &scene_kit::Animated(enemy, *parts.resources, EnemyAnimationSetName(data.enemyType));
+  base.animationControls = base.animator->AnimationSetInUse();
+  BuildEnemyChildren(enemy, base, *parts.resources);
+  if (auto* fixed = dynamic_cast<EnemyStatic*>(&base)) fixed->gameLogic = parts.gameLogic;
+  SortByHeight(enemy, false);
+  PlaceOn(enemy, base.enemyPosition);
+}
+
+void BuildEnemies(LevelSceneParts& parts) {
+  SceneObject& moving = parts.scene->CreateObject("EnemiesMoving");
+  SceneObject& fixed = parts.scene->CreateObject("EnemiesStatic");
+  for (const LevelEnemy& enemy : parts.level->enemies) {
+    BuildEnemy(parts, IsMoving(enemy.enemyType) ? moving : fixed, enemy);
+  }
+}
+
+// Tiles: the burning sprite with its player, then two particle emitters at children 1 and 2.
+void BuildFirewalls(LevelSceneParts& parts) {
+  SceneObject& container = parts.scene->CreateObject("Firewalls");
+  int number = 0;
+  for (const LevelPlacement& tile : parts.level->firewalls) {
+    SceneObject& object = container.CreateChild(scene_kit::Numbered("Firewall", ++number));
+    scene_kit::Animated(object, *parts.resources, "Firewall");
+    scene_kit::Sprite(object.CreateChild("FirewallBase"));
+    ParticlesChild(object, "FirewallParticles01").SetEmissionRate(0);
+    ParticlesChild(object, "FirewallParticles02").SetEmissionRate(0);
+    SortByHeight(object, true);
+    PlaceOn(object, CellOf(parts, tile.position));
+    object.AddComponent<Firewalls>().fireWallPosition = tile.position;
+  }
+}
+
+// A prism: its own sprite, child 0 the activation effect, child 1 the particles.
+void BuildEnergySources(LevelSceneParts& parts) {
+  SceneObject& container = parts.scene->CreateObject("EnergySources");
+  int number = 0;
+  for (const LevelPlacement& placement : parts.level->energySources) {
+    SceneObject& object = container.CreateChild(scene_kit::Numbered("EnergySource", ++number));
+    scene_kit::Sprite(object);
+    auto& source = object.AddComponent<EnergySource>();
+    source.energySource = &object;
+    source.energySourcePosition = placement.position;
+    source.energySourceMovePoint = CellOf(parts, placement.position);
+    source.gameLogic = parts.gameLogic;
+    source.movePositions = parts.movePositions;
+    scene_kit::AnimatedChild(object, "EnergySourceEffect", *parts.resources, "EnergySource");
+    source.energySourceParticles = &ParticlesChild(object, "EnergySourceParticles");
+    SortByHeight(object, true);
+    PlaceOn(object, source.energySourceMovePoint, kEnergySourceOffset);
+  }
+}
+
+void BuildPortals(LevelSceneParts& parts) {
+  SceneObject& container = parts.scene->CreateObject("Portals");
+  int number = 0;
+  for (const LevelPortal& portal : parts.level->portals) {
+    SceneObject& object = container.CreateChild(scene_kit::Numbered("Portal", ++number));
+    scene_kit::Animated(object, *parts.resources, "Portal");
+    PlaceOn(object, CellOf(parts, portal.portalPosition));
+  }
+}
+
+}  // namespace
+
+void BuildLevelPieces(LevelSceneParts& parts) {
+  BuildGoal(parts);
+  BuildTreasureChest(parts);
+  BuildHiddenSprite(parts, "StunSpark", "StunSpark");
+  BuildHiddenSprite(parts, "EnemyProyectile", "EnemyProyectile");
+  BuildSceneEffect(parts, "SceneSpecialEffect_WaterRipples");
+  BuildSceneEffect(parts, "SceneSpecialEffect_BumpClash");
+  BuildSceneEffect(parts, "SceneSpecialEffect_StunClash");
+}
+
+void BuildLevelOccupants(LevelSceneParts& parts) {
+  BuildEnemies(parts);
+  BuildFirewalls(parts);
+  BuildEnergySources(parts);
+  BuildPortals(parts);
+}
+
+}  // namespace skarnwell

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation_library.h"
+#include "platform/component.h"
+
+namespace platform {
+class AnimationSet;
+class Engine;
+}  // namespace platform
+
+namespace skarnwell {
+
+// The data every level scene shares (animation sets for now), read from disk once per engine.
+// It lives on an object of the kept scene, so the sets stay put for as long as players of any
+// later scene point at them.
+class LevelResources : public platform::Component {
+ public:
+  // The engine's copy, loading `dataDirectory` on the first call (empty: the game's own data
+  // directory). Load errors go to the engine's log, one line each.
+  static LevelResources& Of(platform::Engine& engine,
+                            const std::filesystem::path& dataDirectory = {});
+  // Where the game's data lives when no directory is given.
+  static std::filesystem::path DefaultDataDirectory();
+
+  // nullptr when no file defines the set.
+  const platform::AnimationSet* AnimationSetNamed(std::string_view name) const;
+  const std::filesystem::path& DataDirectory() const { return dataDirectory_; }
+  const std::vector<std::string>& LoadErrors() const { return loadErrors_; }
+
+ private:
+  void Load(const std::filesystem::path& dataDirectory);
+
+  std::filesystem::path dataDirectory_;
+  platform::AnimationLibrary animations_;
+  std::vector<std::string> loadErrors_;
+};
+
+}  // namespace skarnwell

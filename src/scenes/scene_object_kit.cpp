@@ -1,0 +1,76 @@
+#include "scenes/scene_object_kit.h"
+
+#include <utility>
+
+#include "platform/animation_player.h"
+#include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui_image.h"
+#include "platform/ui_rect.h"
+#include "platform/ui_text.h"
+#include "scenes/level_resources.h"
+
+namespace skarnwell::scene_kit {
+
+std::string Numbered(std::string_view prefix, int number) {
+  std::string digits = std::to_string(number);
+  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+  return std::string(prefix) + digits;
+}
+
+platform::SpriteRenderer& Sprite(platform::SceneObject& object) {
+  if (auto* renderer = object.GetComponent<platform::SpriteRenderer>()) return *renderer;
+  return object.AddComponent<platform::SpriteRenderer>();
+}
+
+platform::AnimationPlayer& Animated(platform::SceneObject& object, const LevelResources& resources,
+                                    std::string_view setName) {
+  Sprite(object);
+  auto& player = object.AddComponent<platform::AnimationPlayer>();
+  player.SetAnimationSet(resources.AnimationSetNamed(setName));
+  return player;
+}
+
+platform::SceneObject& AnimatedChild(platform::SceneObject& parent, std::string name,
+                                     const LevelResources& resources, std::string_view setName) {
+  platform::SceneObject& child = parent.CreateChild(std::move(name));
+  Animated(child, resources, setName);
+  return child;
+}
+
+platform::Image& Widget(platform::SceneObject& object) {
+  if (object.GetComponent<platform::RectTransform>() == nullptr) {
+    object.AddComponent<platform::RectTransform>();
+  }
+  if (auto* image = object.GetComponent<platform::Image>()) return *image;
+  return object.AddComponent<platform::Image>();
+}
+
+platform::SceneObject& WidgetChild(platform::SceneObject& parent, std::string name) {
+  platform::SceneObject& child = parent.CreateChild(std::move(name));
+  Widget(child);
+  return child;
+}
+
+platform::SceneObject& AnimatedWidgetChild(platform::SceneObject& parent, std::string name,
+                                           const LevelResources& resources,
+                                           std::string_view setName) {
+  platform::SceneObject& child = WidgetChild(parent, std::move(name));
+  child.AddComponent<platform::AnimationPlayer>().SetAnimationSet(
+      resources.AnimationSetNamed(setName));
+  return child;
+}
+
+platform::TextLabel& TextChild(platform::SceneObject& parent, std::string name) {
+  platform::SceneObject& child = parent.CreateChild(std::move(name));
+  child.AddComponent<platform::RectTransform>();
+  return child.AddComponent<platform::TextLabel>();
+}
+
+platform::SceneObject& HiddenChild(platform::SceneObject& parent, std::string name) {
+  platform::SceneObject& child = parent.CreateChild(std::move(name));
+  child.SetActive(false);
+  return child;
+}
+
+}  // namespace skarnwell::scene_kit

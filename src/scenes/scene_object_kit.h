@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/math.h"
+
+namespace platform {
+class AnimationPlayer;
+class Image;
+class SceneObject;
+class SpriteRenderer;
+class TextLabel;
+}  // namespace platform
+
+namespace skarnwell {
+
+class LevelResources;
+
+// Small steps every scene builder repeats: sprites, players with their clip set, widgets.
+namespace scene_kit {
+
+// "Enemy" and 3 give "Enemy03": objects of one kind are numbered with at least two digits.
+std::string Numbered(std::string_view prefix, int number);
+
+platform::SpriteRenderer& Sprite(platform::SceneObject& object);
+// A sprite and an animation player playing the clips of set `setName` (none if no file has it).
+platform::AnimationPlayer& Animated(platform::SceneObject& object, const LevelResources& resources,
+                                    std::string_view setName);
+// A child with a sprite and a player of the set.
+platform::SceneObject& AnimatedChild(platform::SceneObject& parent, std::string name,
+                                     const LevelResources& resources, std::string_view setName);
+// An interface element: a rectangle and an image.
+platform::Image& Widget(platform::SceneObject& object);
+platform::SceneObject& WidgetChild(platform::SceneObject& parent, std::string name);
+// An interface element with an image and a player of the set.
+platform::SceneObject& AnimatedWidgetChild(platform::SceneObject& parent, std::string name,
+                                           const LevelResources& resources,
+                                           std::string_view setName);
+// A text line under `parent`, as a widget.
+platform::TextLabel& TextChild(platform::SceneObject& parent, std::string name);
+// An inactive child, for the parts that show only now and then.
+platform::SceneObject& HiddenChild(platform::SceneObject& parent, std::string name);
+
+}  // namespace scene_kit
+}  // namespace skarnwell
