@@ -346,19 +346,23 @@ TEST_F(UIGameSceneTest, TreasureIconLightsAndGoesOutAfterItsContainer) {
 
 TEST_F(UIGameSceneTest, EachAlertShowsItsTextInBothLanguagesAndMarksItsIcon) {
   struct Case {
-    void (UIGameScene::*raise)();
+    void (*raise)(UIGameScene&);
     const char* key;
     SceneObject* mark;
   };
   SceneObject* skillMark = &ui_->uiSkillAlert->Owner();
   SceneObject* enemiesMark = &ui_->uiEnemiesAlert->Owner();
   const Case cases[] = {
-      {&UIGameScene::AlertMessageNotEnoughEnergy, "UIGAMESCENE_ALERTS_ENERGY", skillMark},
-      {&UIGameScene::AlertMessageGoal, "UIGAMESCENE_ALERTS_GOAL", enemiesMark},
-      {&UIGameScene::AlertMessageUndo, "UIGAMESCENE_ALERTS_UNDO", nullptr},
-      {&UIGameScene::AlertMessageEnemyCantStation, "UIGAMESCENE_ALERTS_ENEMYMOVE", nullptr},
-      {&UIGameScene::AlertMessageEnemyIsStunned, "UIGAMESCENE_ALERTS_ENEMYSTUNNED", nullptr},
-      {&UIGameScene::AlertMessageNoEnemyAtPosition, "UIGAMESCENE_ALERTS_NOENEMY", nullptr},
+      {[](UIGameScene& ui) { ui.AlertMessageNotEnoughEnergy(); }, "UIGAMESCENE_ALERTS_ENERGY",
+       skillMark},
+      {[](UIGameScene& ui) { ui.AlertMessageGoal(); }, "UIGAMESCENE_ALERTS_GOAL", enemiesMark},
+      {[](UIGameScene& ui) { ui.AlertMessageUndo(); }, "UIGAMESCENE_ALERTS_UNDO", nullptr},
+      {[](UIGameScene& ui) { ui.AlertMessageEnemyCantStation(); }, "UIGAMESCENE_ALERTS_ENEMYMOVE",
+       nullptr},
+      {[](UIGameScene& ui) { ui.AlertMessageEnemyIsStunned(); }, "UIGAMESCENE_ALERTS_ENEMYSTUNNED",
+       nullptr},
+      {[](UIGameScene& ui) { ui.AlertMessageNoEnemyAtPosition(); }, "UIGAMESCENE_ALERTS_NOENEMY",
+       nullptr},
   };
   int sounds = 0;
   for (const Case& c : cases) {
@@ -366,7 +370,7 @@ TEST_F(UIGameSceneTest, EachAlertShowsItsTextInBothLanguagesAndMarksItsIcon) {
     PlayerOf(skillMark).SetEnabled(false);
     PlayerOf(enemiesMark).SetEnabled(false);
     engine_.RunFrames(5);  // the previous alert is still showing
-    (ui_->*c.raise)();
+    c.raise(*ui_);
     EXPECT_TRUE(ui_->uiAlertMessage->ActiveSelf());
     EXPECT_EQ(StateOf(ui_->uiAlertMessage), "UIGameSceneAlertMessageWarning");
     EXPECT_EQ(PlayerOf(ui_->uiAlertMessage).NormalizedTime(), 0);
