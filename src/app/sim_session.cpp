@@ -86,12 +86,6 @@ GameKey GameKeyOf(SimCommand::KeyName key) {
   return GameKey::Confirm;
 }
 
-template <class T>
-T* ComponentOf(platform::Engine& engine, const char* objectName) {
-  platform::SceneObject* object = engine.FindObject(objectName);
-  return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 SimSession::SimSession(SimOptions options, std::ostream& out, std::ostream& err)
@@ -149,7 +143,7 @@ GameLogic* SimSession::CurrentGameLogic() {
   // Looked up again after every scene load: a replay frees the old level.
   if (gameLogicLoad_ != engine_.Scenes().LoadCount()) {
     gameLogicLoad_ = engine_.Scenes().LoadCount();
-    gameLogic_ = ComponentOf<GameLogic>(engine_, "GameLogic");
+    gameLogic_ = engine_.FindComponent<GameLogic>("GameLogic");
   }
   return gameLogic_;
 }
@@ -251,7 +245,7 @@ void SimSession::Perform(const SimCommand& command) {
   // Looked up per command, and only the panel the command needs: taps on the board are the
   // common case and need none.
   const auto hudButton = [this](platform::SceneObject* UIGameScene::*button) {
-    auto* hud = ComponentOf<UIGameScene>(engine_, "UIGameScene");
+    auto* hud = engine_.FindComponent<UIGameScene>("UIGameScene");
     return hud != nullptr ? hud->*button : nullptr;
   };
   const auto menuButton = [this](platform::SceneObject* UIPauseAndGameOver::*button) {

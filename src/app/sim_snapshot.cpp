@@ -32,8 +32,7 @@ Json CellOf(const platform::SceneObject* cell) {
 }
 
 GameLogic* FindGameLogic(platform::Engine& engine) {
-  platform::SceneObject* object = engine.FindObject("GameLogic");
-  return object != nullptr ? object->GetComponent<GameLogic>() : nullptr;
+  return engine.FindComponent<GameLogic>("GameLogic");
 }
 
 Json HeroJson(const Hero& hero) {
@@ -66,15 +65,14 @@ Json EnemiesJson(const GameLogic& gameLogic) {
 Json SourcesJson(const GameLogic& gameLogic) {
   Json list = Json::array();
   for (const platform::SceneObject* object : gameLogic.energySourcesList) {
-    const EnergySource* source = object != nullptr ? object->GetComponent<EnergySource>() : nullptr;
+    const auto* source = platform::ComponentOf<EnergySource>(object);
     list.push_back(source != nullptr && source->energySourceCollected);
   }
   return list;
 }
 
 bool ChestCollected(platform::Engine& engine) {
-  platform::SceneObject* object = engine.FindObject("TreasureChest");
-  const TreasureChest* chest = object != nullptr ? object->GetComponent<TreasureChest>() : nullptr;
+  const auto* chest = engine.FindComponent<TreasureChest>("TreasureChest");
   return chest != nullptr && chest->treasureChestIsCollected;
 }
 

@@ -25,12 +25,6 @@ constexpr Vector3 kCellOffset{-0.3f, -0.725f, 0};
 constexpr float kParticlesPerSecond = 5;
 constexpr int32_t kMaxEnergyPoints = 3;
 
-template <class T>
-T* FindBehaviour(const platform::Engine& engine, std::string_view objectName) {
-  SceneObject* object = engine.FindObject(objectName);
-  return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
 void SetPrismAlpha(const SceneObject& prism, float alpha) {
   if (auto* renderer = prism.GetComponent<platform::SpriteRenderer>()) {
     renderer->SetColor(renderer->GetColor().WithAlpha(alpha));
@@ -42,8 +36,8 @@ void SetPrismAlpha(const SceneObject& prism, float alpha) {
 void EnergySource::Start() {
   if (!Owner().ActiveInHierarchy()) return;
   energySource = &Owner();
-  gameLogic = FindBehaviour<GameLogic>(GetEngine(), "GameLogic");
-  hero = FindBehaviour<Hero>(GetEngine(), "Hero");
+  gameLogic = GetEngine().FindComponent<GameLogic>("GameLogic");
+  hero = GetEngine().FindComponent<Hero>("Hero");
   SceneObject* particles = Owner().Child(1);
   energySourceParticles =
       particles != nullptr ? particles->GetComponent<platform::ParticleEmitter>() : nullptr;
@@ -55,7 +49,7 @@ void EnergySource::Start() {
 void EnergySource::PositionEnergySource() {
   // Also run by level authoring, before Start has found anything.
   energySource = &Owner();
-  movePositions = FindBehaviour<MovePositions>(GetEngine(), "MovingPositions");
+  movePositions = GetEngine().FindComponent<MovePositions>("MovingPositions");
   if (movePositions == nullptr) return;
   energySourceMovePoint = movePositions->AssignMovePosition(energySourcePosition);
   if (energySourceMovePoint == nullptr) return;

@@ -26,12 +26,6 @@ constexpr int kCanvasOrderLowered = 0;
 constexpr Vector3 kGoalOffset{0, -0.14f, 0};
 constexpr Vector3 kTreasureOffset{0.4f, -0.2f, 0};
 
-template <class T>
-T* FindBehaviour(const platform::Engine& engine, std::string_view objectName) {
-  SceneObject* object = engine.FindObject(objectName);
-  return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
 // Child 0 -> child 1 of a cell: the canvas the player's pointer reaches the cell through.
 SceneObject* InputCanvasOf(const SceneObject* cell) {
   SceneObject* holder = cell != nullptr ? cell->Child(0) : nullptr;
@@ -69,7 +63,7 @@ void PlaceActiveChildren(const SceneObject* container, Place place) {
 }  // namespace
 
 void MovePositions::Awake() {
-  gameLogic = FindBehaviour<GameLogic>(GetEngine(), "GameLogic");
+  gameLogic = GetEngine().FindComponent<GameLogic>("GameLogic");
   if (gameLogic == nullptr) return;
   for (std::size_t i = 0; i < Owner().ChildCount(); ++i) {
     if (auto* movePoint = Owner().Child(i)->GetComponent<MovePoint>()) {
@@ -157,7 +151,7 @@ void MovePositions::UpdateHeroAndEnemiesPositions() {
                                  [](Firewalls& tile) { tile.PositionFirewall(); });
   PlaceActiveChildren<EnergySource>(engine.FindObject("EnergySources"),
                                     [](EnergySource& source) { source.PositionEnergySource(); });
-  auto* level = FindBehaviour<GameLogic>(engine, "GameLogic");
+  auto* level = engine.FindComponent<GameLogic>("GameLogic");
   if (level == nullptr) return;
   SetGoalPositionSprite(AssignMovePosition(level->goalPosition));
   SetTreasurePositionSprite(AssignMovePosition(level->treasurePosition));

@@ -15,24 +15,16 @@ namespace skarnwell {
 
 using platform::SceneObject;
 
-namespace {
-
-template <class T>
-T* FindBehaviour(const platform::Engine& engine, std::string_view objectName) {
-  SceneObject* object = engine.FindObject(objectName);
-  return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void TreasureChest::Start() {
-  hero = FindBehaviour<Hero>(GetEngine(), "Hero");
+  hero = GetEngine().FindComponent<Hero>("Hero");
   TreasureChestSetup();
 }
 
 void TreasureChest::TreasureChestSetup() {
   TreasureChestAnimator = Owner().GetComponent<platform::AnimationPlayer>();
-  auto* gameLogic = FindBehaviour<GameLogic>(GetEngine(), "GameLogic");
+  auto* gameLogic = GetEngine().FindComponent<GameLogic>("GameLogic");
   if (gameLogic != nullptr && gameLogic->MedalsSaveDataVerifierTreasure()) {
     // The medal is already won: the chest stays open and its first entry can never be undone.
     treasureChestIsCollected = true;
@@ -89,7 +81,7 @@ bool TreasureChest::HeroLandedOnChest() const {
 
 UIGameScene* TreasureChest::HeadsUpDisplay() const {
   if (hero != nullptr && hero->uiGameScene != nullptr) return hero->uiGameScene;
-  return FindBehaviour<UIGameScene>(GetEngine(), "UIGameScene");
+  return GetEngine().FindComponent<UIGameScene>("UIGameScene");
 }
 
 }  // namespace skarnwell

@@ -33,11 +33,6 @@ SceneObject* ChildOf(const SceneObject* parent, std::size_t index) {
   return parent != nullptr ? parent->Child(index) : nullptr;
 }
 
-template <class T>
-T* ComponentOf(const SceneObject* object) {
-  return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
 // Disable, enable and play: the way to start a state over on a player.
 void RestartAndPlay(AnimationPlayer* player, std::string_view state) {
   if (player == nullptr) return;
@@ -63,17 +58,19 @@ void EnemyBase::EnemyBaseSetUp() {
   animationControls = animator != nullptr ? animator->AnimationSetInUse() : nullptr;
   SceneObject* effects = Owner().Child(0);
   SceneObject* energy = Owner().Child(1);
-  specialEffectsAnimator = ComponentOf<AnimationPlayer>(ChildOf(effects, 0));
-  specialEffectsAnimator02 = ComponentOf<AnimationPlayer>(ChildOf(effects, 1));
-  enemyParticles = ComponentOf<ParticleEmitter>(ChildOf(effects, 2));
-  enemyEnergyAnimator = ComponentOf<AnimationPlayer>(ChildOf(energy, 0));
+  specialEffectsAnimator = platform::ComponentOf<AnimationPlayer>(ChildOf(effects, 0));
+  specialEffectsAnimator02 = platform::ComponentOf<AnimationPlayer>(ChildOf(effects, 1));
+  enemyParticles = platform::ComponentOf<ParticleEmitter>(ChildOf(effects, 2));
+  enemyEnergyAnimator = platform::ComponentOf<AnimationPlayer>(ChildOf(energy, 0));
   enemyEnergyPulseObject = ChildOf(energy, 1);
-  enemyEnergyAnimator02 = ComponentOf<AnimationPlayer>(enemyEnergyPulseObject);
-  enemyEnergyParticles = ComponentOf<ParticleEmitter>(ChildOf(energy, 2));
-  auto* movePositions = ComponentOf<MovePositions>(GetEngine().FindObject("MovingPositions"));
+  enemyEnergyAnimator02 = platform::ComponentOf<AnimationPlayer>(enemyEnergyPulseObject);
+  enemyEnergyParticles = platform::ComponentOf<ParticleEmitter>(ChildOf(energy, 2));
+  auto* movePositions =
+      platform::ComponentOf<MovePositions>(GetEngine().FindObject("MovingPositions"));
   if (movePositions == nullptr) return;
   enemyPosition = movePositions->AssignMovePosition(startEnemyPosition);
-  if (auto* cell = ComponentOf<MovePoint>(enemyPosition)) cell->enemyAtPosition = enemyObject;
+  if (auto* cell = platform::ComponentOf<MovePoint>(enemyPosition))
+    cell->enemyAtPosition = enemyObject;
 }
 
 void EnemyBase::EnemyNameSetUp() {
@@ -267,7 +264,7 @@ void EnemyBase::PlayEnemySound(std::string_view soundName, float soundDelay) con
 }
 
 void EnemyBase::EnemyEnergyPulseColor(Color from, Color to, float t) const {
-  auto* pulse = ComponentOf<SpriteRenderer>(enemyEnergyPulseObject);
+  auto* pulse = platform::ComponentOf<SpriteRenderer>(enemyEnergyPulseObject);
   if (pulse != nullptr) pulse->SetColor(Blend(from, to, platform::Clamp01(t)));
 }
 

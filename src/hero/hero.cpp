@@ -53,14 +53,10 @@ void StopSoundPlayingOnce(std::string_view name) {
 }
 
 template <class T>
-T* ComponentOf(const SceneObject* object) {
-  return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
-template <class T>
 T* ComponentOfChild(const SceneObject* object, int32_t childIndex) {
-  return object != nullptr ? ComponentOf<T>(object->Child(static_cast<std::size_t>(childIndex)))
-                           : nullptr;
+  return object != nullptr
+             ? platform::ComponentOf<T>(object->Child(static_cast<std::size_t>(childIndex)))
+             : nullptr;
 }
 
 // Cells are told apart by name, so a cell and a placement on it compare equal.
@@ -100,11 +96,13 @@ bool IsActive(const SceneObject* object) {
 }
 
 UISkillSelection* SkillPanel(const UIGameCanvas* canvas) {
-  return canvas != nullptr ? ComponentOf<UISkillSelection>(canvas->UISkillSelection) : nullptr;
+  return canvas != nullptr ? platform::ComponentOf<UISkillSelection>(canvas->UISkillSelection)
+                           : nullptr;
 }
 
 UIPauseAndGameOver* PausePanel(const UIGameCanvas* canvas) {
-  return canvas != nullptr ? ComponentOf<UIPauseAndGameOver>(canvas->UIPauseAndGameOver) : nullptr;
+  return canvas != nullptr ? platform::ComponentOf<UIPauseAndGameOver>(canvas->UIPauseAndGameOver)
+                           : nullptr;
 }
 
 bool IsHoldState(GameStates state) {
@@ -132,18 +130,18 @@ void Hero::Awake() {
   effectsRenderer = ComponentOfChild<platform::SpriteRenderer>(heroCharacter, 0);
 
   platform::Engine& engine = GetEngine();
-  movePositions = ComponentOf<MovePositions>(engine.FindObject("MovingPositions"));
+  movePositions = platform::ComponentOf<MovePositions>(engine.FindObject("MovingPositions"));
   if (movePositions != nullptr) heroPosition = movePositions->AssignMovePosition(startHeroPosition);
 
-  gameLogicAccess = ComponentOf<GameLogic>(engine.FindObject("GameLogic"));
+  gameLogicAccess = platform::ComponentOf<GameLogic>(engine.FindObject("GameLogic"));
   // The camera reads heroPosition, so the start cell is resolved first.
-  cameraManager = ComponentOf<CameraManager>(engine.FindObject("MainCameraContainer"));
+  cameraManager = platform::ComponentOf<CameraManager>(engine.FindObject("MainCameraContainer"));
   if (cameraManager != nullptr) cameraManager->CameraInitialPosition();
   if (gameLogicAccess != nullptr) gameLogicAccess->gameState = GameStates::OnStartState;
 
   heroParticlesDefeat = ComponentOfChild<platform::ParticleEmitter>(heroCharacter->Child(1), 0);
-  uiGameCanvas = ComponentOf<UIGameCanvas>(engine.FindObject("UIGameCanvas"));
-  uiGameScene = ComponentOf<UIGameScene>(engine.FindObject("UIGameScene"));
+  uiGameCanvas = platform::ComponentOf<UIGameCanvas>(engine.FindObject("UIGameCanvas"));
+  uiGameScene = platform::ComponentOf<UIGameScene>(engine.FindObject("UIGameScene"));
   if (uiGameScene != nullptr && gameLogicAccess != nullptr) {
     uiGameScene->EnemiesDefeatedCountSetUp(gameLogicAccess->enemiesDefeatedGoal);
     // The history is still empty: the display shows the -1 as 0.
@@ -192,7 +190,7 @@ platform::Sequence Hero::HeroCharacterSetUp() {
 
 void Hero::HeroGetAvailablePositions() {
   HeroResetPositionsVerifiers();
-  currentAvailablePositions = ComponentOf<MovePoint>(heroPosition);
+  currentAvailablePositions = platform::ComponentOf<MovePoint>(heroPosition);
   HeroGetAvailableDirections(currentAvailablePositions, 0);
   if (gameLogicAccess != nullptr) gameLogicAccess->gameState = GameStates::OnHoldState;
 }
@@ -200,7 +198,7 @@ void Hero::HeroGetAvailablePositions() {
 void Hero::HeroUpdatePositions(int32_t specialSkillPositionsID) {
   HeroResetPositionsVerifiers();
   if (gameLogicAccess != nullptr) gameLogicAccess->ResetCursorOnAllPositions();
-  currentAvailablePositions = ComponentOf<MovePoint>(heroPosition);
+  currentAvailablePositions = platform::ComponentOf<MovePoint>(heroPosition);
   switch (specialSkillPositionsID) {
     case 0:
     case 2:
@@ -276,7 +274,7 @@ void Hero::HeroMove(platform::SceneObject* position, bool flashMoveSpecialSkillV
   lastPosition = heroCharacter;
   newPosition = position;
   heroPosition = position;
-  currentAvailablePositions = ComponentOf<MovePoint>(position);
+  currentAvailablePositions = platform::ComponentOf<MovePoint>(position);
   if (gameLogicAccess != nullptr) gameLogicAccess->ResetCursorOnAllPositions();
 
   if (cameraManager != nullptr && currentAvailablePositions != nullptr) {
@@ -318,7 +316,7 @@ Hero::FightOutcome Hero::HeroVSEnemiyVerification(bool portalVerifier) {
 bool Hero::HeroIsFacingEnemy(platform::SceneObject* enemyObject, int32_t enemyType,
                              bool portalVerifier) {
   if (enemyType == GameLogic::kEnemyStatic) {
-    auto* enemy = ComponentOf<EnemyStatic>(enemyObject);
+    auto* enemy = platform::ComponentOf<EnemyStatic>(enemyObject);
     return enemy != nullptr && enemy->EnemyFacingHeroVerification(portalVerifier);
   }
   // Moving enemies answer through EnemyMovingDirections, which the game does not have yet:
@@ -338,7 +336,8 @@ void Hero::HeroAction(bool heroDefeated, platform::SceneObject* enemy) {
 }
 
 void Hero::HeroDefeatEnemy(EnemyBase& enemy) {
-  if (auto* cell = ComponentOf<MovePoint>(enemy.enemyPosition)) cell->enemyAtPosition = nullptr;
+  if (auto* cell = platform::ComponentOf<MovePoint>(enemy.enemyPosition))
+    cell->enemyAtPosition = nullptr;
   if (enemy.enemyEnergyPoint) {
     heroSpecialSkillsEnergyPoints = std::min(heroSpecialSkillsEnergyPoints + 1, kMaxEnergyPoints);
     if (uiGameScene != nullptr) {
@@ -432,7 +431,7 @@ void Hero::HeroEndTurn(bool heroDefeated) {
   }
   if (gameLogicAccess != nullptr) {
     for (SceneObject* source : gameLogicAccess->energySourcesList) {
-      if (auto* energySource = ComponentOf<EnergySource>(source)) {
+      if (auto* energySource = platform::ComponentOf<EnergySource>(source)) {
         energySource->EnergySourceCollectedVerifier();
       }
     }
@@ -782,7 +781,8 @@ void Hero::InputSpecialSkillSelected(int32_t specialSkillPositionsID,
   heroSpecialSkill = heroSpecialSkillSelected;
   if (uiGameScene != nullptr) {
     uiGameScene->UIUpdateSkillSelectedImage(heroSpecialSkillSelected);
-    if (auto* cancel = ComponentOf<UIGeneralButtonHex>(uiGameScene->uiCancelSkillButton)) {
+    if (auto* cancel =
+            platform::ComponentOf<UIGeneralButtonHex>(uiGameScene->uiCancelSkillButton)) {
       cancel->ButtonStartSetUp();
     }
   }
@@ -811,7 +811,8 @@ void Hero::InputCancelSpecialSkill(bool cancelButtonVerifier) {
     HeroAnimation("Hero_IdleSpecialSkillEnd", "IdleSpecialSkillEnd");
     PlaySound("Hero_SpecialSkill_Cancel");
     if (uiGameScene != nullptr) {
-      if (auto* cancel = ComponentOf<UIGeneralButtonHex>(uiGameScene->uiCancelSkillButton)) {
+      if (auto* cancel =
+              platform::ComponentOf<UIGeneralButtonHex>(uiGameScene->uiCancelSkillButton)) {
         cancel->ButtonOnClickAnimation();
       }
     }
@@ -849,7 +850,7 @@ void Hero::InputPause() {
   const GameStates state = gameLogicAccess->gameState;
   if (IsHoldState(state) || IsGameOverState(state)) {
     if (uiGameScene != nullptr) {
-      if (auto* pause = ComponentOf<UIGeneralButtonCorner>(uiGameScene->uiPauseButton)) {
+      if (auto* pause = platform::ComponentOf<UIGeneralButtonCorner>(uiGameScene->uiPauseButton)) {
         pause->ButtonOnPressedAnimation();
       }
     }

@@ -21,9 +21,7 @@ struct Level {
 
 Level FindLevel(platform::Engine& engine) {
   Level level;
-  if (platform::SceneObject* object = engine.FindObject("GameLogic")) {
-    level.gameLogic = object->GetComponent<GameLogic>();
-  }
+  level.gameLogic = engine.FindComponent<GameLogic>("GameLogic");
   if (level.gameLogic != nullptr) level.hero = level.gameLogic->hero;
   level.swipes = engine.FindObjectOfType<ControlsSwipeGameScene>();
   return level;

@@ -35,11 +35,6 @@ platform::SceneObject* ChildOf(const platform::SceneObject* object, std::size_t 
   return object != nullptr ? object->Child(index) : nullptr;
 }
 
-template <class T>
-T* ComponentOf(const platform::SceneObject* object) {
-  return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
 void Play(platform::AnimationPlayer* player, std::string_view state) {
   if (player != nullptr) player->Play(state);
 }
@@ -85,9 +80,9 @@ void UIGameScene::UIGameSceneElementsSetUp() {
   if (!uiSkillSelectionActive && uiSkillSelectionButton != nullptr) {
     uiSkillSelectionButton->SetActive(false);
   }
-  if (Hero* found = ComponentOf<Hero>(GetEngine().FindObject("Hero"))) hero = found;
+  if (Hero* found = platform::ComponentOf<Hero>(GetEngine().FindObject("Hero"))) hero = found;
   UndoButtonDeactivate();
-  if (auto* cancel = ComponentOf<UIGeneralButtonHex>(uiCancelSkillButton))
+  if (auto* cancel = platform::ComponentOf<UIGeneralButtonHex>(uiCancelSkillButton))
     cancel->ButtonHideSetUp();
   uiAlertMessageAnimator = PlayerOf(uiAlertMessage);
   uiSkillAlertAnimator = PlayerOf(uiSkillAlert);
@@ -264,7 +259,7 @@ void UIGameScene::UIUpdateSkillSelectedImageOff(HeroSpecialSkillsList heroSpecia
                                                 bool hideCancelButtonVerifier) {
   if (heroSpecialSkillSelected == HeroSpecialSkillsList::none) return;
   if (hideCancelButtonVerifier) {
-    if (auto* cancel = ComponentOf<UIGeneralButtonHex>(uiCancelSkillButton)) {
+    if (auto* cancel = platform::ComponentOf<UIGeneralButtonHex>(uiCancelSkillButton)) {
       cancel->ButtonHideSetUp();
     }
   }
@@ -292,7 +287,7 @@ void UIGameScene::SkillButtonLook(bool playerEnabled, std::string_view state) {
 
 void UIGameScene::SkillButtonStill(std::string_view spritePath) {
   SkillButtonLook(false, {});
-  auto* image = ComponentOf<platform::Image>(uiSkillSelectionButton);
+  auto* image = platform::ComponentOf<platform::Image>(uiSkillSelectionButton);
   if (image == nullptr) return;
   SetAlpha(image, 1);
   image->SetSprite(GetEngine().GetResources().LoadSprite(spritePath));
@@ -335,7 +330,7 @@ platform::Sequence UIGameScene::UITreasureLostAnimation(std::string treasureIcon
   co_await platform::WaitSeconds{0.2f};
   platform::SceneObject* icon = ChildOf(uiTreasure, 0);
   Disable(PlayerOf(icon));
-  if (auto* image = ComponentOf<platform::Image>(icon)) {
+  if (auto* image = platform::ComponentOf<platform::Image>(icon)) {
     image->SetSprite(GetEngine().GetResources().LoadSprite("Sprites/Treasure/TreasureIcon/" +
                                                            treasureIconImage));
   }
@@ -395,7 +390,7 @@ void UIGameScene::AlertMessageNoEnemyAtPosition() {
 }
 
 void UIGameScene::UIIntroAnimationStart(int32_t levelNumber) {
-  auto* title = ComponentOf<platform::TextLabel>(ChildOf(uiIntro, 1));
+  auto* title = platform::ComponentOf<platform::TextLabel>(ChildOf(uiIntro, 1));
   if (title != nullptr && levelNumber >= 1 && levelNumber <= 50) {
     const int32_t area = (levelNumber - 1) / 10 + 1;
     const int32_t levelInArea = levelNumber - (area - 1) * 10;
@@ -406,10 +401,10 @@ void UIGameScene::UIIntroAnimationStart(int32_t levelNumber) {
 }
 
 void UIGameScene::UISkillObtainedAnimationStart() {
-  if (auto* title = ComponentOf<platform::TextLabel>(ChildOf(uiIntro, 1))) {
+  if (auto* title = platform::ComponentOf<platform::TextLabel>(ChildOf(uiIntro, 1))) {
     title->Bind(kStringTable, "UIGAMESCENE_INTRO_SKILLOBTAINED_01");
   }
-  if (auto* subtitle = ComponentOf<platform::TextLabel>(ChildOf(uiIntro, 2))) {
+  if (auto* subtitle = platform::ComponentOf<platform::TextLabel>(ChildOf(uiIntro, 2))) {
     subtitle->Bind(kStringTable, "UIGAMESCENE_INTRO_SKILLOBTAINED_02");
   }
   PlayBanner();
@@ -436,8 +431,8 @@ void UIGameScene::UIDefeatedCoverAnimationStop() {
   if (uiDefeatedCover == nullptr) return;
   uiDefeatedCover->SetActive(false);
   Disable(PlayerOf(uiDefeatedCover));
-  SetAlpha(ComponentOf<platform::Image>(uiDefeatedCover), 0);
-  if (auto* label = ComponentOf<platform::TextLabel>(ChildOf(uiDefeatedCover, 0))) {
+  SetAlpha(platform::ComponentOf<platform::Image>(uiDefeatedCover), 0);
+  if (auto* label = platform::ComponentOf<platform::TextLabel>(ChildOf(uiDefeatedCover, 0))) {
     label->SetColor(label->GetColor().WithAlpha(0));
   }
 }
@@ -463,7 +458,7 @@ void UIGameScene::UIActionsFeedbackStop() {
   for (std::size_t i = 0; i < 2; ++i) {
     platform::SceneObject* feedback = ChildOf(uiActionsFeedback, i);
     Disable(PlayerOf(feedback));
-    SetAlpha(ComponentOf<platform::Image>(feedback), 0);
+    SetAlpha(platform::ComponentOf<platform::Image>(feedback), 0);
   }
   UIDefeatedCoverAnimationStop();
 }
@@ -473,11 +468,13 @@ void UIGameScene::uiSceneEffectsAnimation(std::string_view sceneEffectName) {
 }
 
 void UIGameScene::UndoButtonActivate() {
-  if (auto* undo = ComponentOf<UIGeneralButtonCorner>(uiUndoButton)) undo->ButtonActivation();
+  if (auto* undo = platform::ComponentOf<UIGeneralButtonCorner>(uiUndoButton))
+    undo->ButtonActivation();
 }
 
 void UIGameScene::UndoButtonDeactivate() {
-  if (auto* undo = ComponentOf<UIGeneralButtonCorner>(uiUndoButton)) undo->ButtonDeactivation();
+  if (auto* undo = platform::ComponentOf<UIGeneralButtonCorner>(uiUndoButton))
+    undo->ButtonDeactivation();
 }
 
 void UIGameScene::InputSpecialSkillUIActivate() {

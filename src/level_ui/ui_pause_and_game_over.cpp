@@ -17,8 +17,7 @@ void UIPauseAndGameOver::PauseUIActivate() {}
 
 void UIPauseAndGameOver::GameOverUIActivate() {
   Owner().SetActive(true);  // so that its buttons take taps
-  platform::SceneObject* logicObject = GetEngine().FindObject("GameLogic");
-  if (auto* gameLogic = logicObject != nullptr ? logicObject->GetComponent<GameLogic>() : nullptr) {
+  if (auto* gameLogic = GetEngine().FindComponent<GameLogic>("GameLogic")) {
     gameLogic->gameState = GameStates::OnGoalState;
   }
   SavingIndicator* indicator = savingIndicator != nullptr

@@ -65,6 +65,11 @@ class Engine {
 
   // Finds in the active scene, then the kept one.
   SceneObject* FindObject(std::string_view name) const;
+  // The component of the object of that name, or nullptr.
+  template <class T>
+  T* FindComponent(std::string_view objectName) const {
+    return ComponentOf<T>(FindObject(objectName));
+  }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     if (auto* found = active_->FindObjectOfType<T>(includeInactive)) return found;

@@ -127,4 +127,10 @@ class SceneObject {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// The component of `object`, or nullptr when there is no object or it has no such component.
+template <class T>
+T* ComponentOf(const SceneObject* object) {
+  return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
 }  // namespace platform

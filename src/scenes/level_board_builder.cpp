@@ -36,10 +36,8 @@ void BuildCellChildren(platform::SceneObject& cell, const LevelResources& resour
   platform::SceneObject& canvasObject = input.CreateChild("PositionCanvas");
   canvasObject.AddComponent<platform::Canvas>().SetRenderMode(
       platform::CanvasRenderMode::WorldSpace);
-  // The button starts active: the level opens with the hero's first cells to choose, and the
-  // level start does not switch buttons on (only later turns and undo do). Clicks before the
-  // hero is ready fall through, since they only count in a state that takes orders.
-  platform::SceneObject& button = canvasObject.CreateChild("PositionButton");
+  // The button wakes only while a cell can be chosen (MovePositions switches it on).
+  platform::SceneObject& button = scene_kit::HiddenChild(canvasObject, "PositionButton");
   scene_kit::Widget(button);
   button.AddComponent<platform::Button>();
   button.AddComponent<UIGeneralPedestalButton>().pointerObject = &input;

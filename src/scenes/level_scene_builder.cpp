@@ -39,11 +39,6 @@ namespace {
 
 using platform::SceneObject;
 
-template <class T>
-T* BehaviourOn(const SceneObject* object) {
-  return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
 void BuildAudio(LevelSceneParts& parts) {
   SceneObject& object = parts.scene->CreateObject("AudioManager");
   auto& manager = object.AddComponent<AudioManager>();
@@ -71,9 +66,10 @@ void LinkGameLogic(const LevelSceneParts& parts) {
   logic.hero = parts.hero;
   logic.audioManager = parts.audioManager;
   logic.uiGameCanvas = parts.uiGameCanvas;
-  logic.uiSceneInerstitials = BehaviourOn<UISceneInterstitials>(canvas.UISceneInterstitials);
-  logic.uiSceneTutorials = BehaviourOn<UISceneTutorials>(canvas.UISceneTutorials);
-  logic.uiLoadingScreen = BehaviourOn<UILoadingScreen>(canvas.UILoadingScreen);
+  logic.uiSceneInerstitials =
+      platform::ComponentOf<UISceneInterstitials>(canvas.UISceneInterstitials);
+  logic.uiSceneTutorials = platform::ComponentOf<UISceneTutorials>(canvas.UISceneTutorials);
+  logic.uiLoadingScreen = platform::ComponentOf<UILoadingScreen>(canvas.UILoadingScreen);
   logic.sceneEffectWaterRipple = parts.scene->FindObject("SceneSpecialEffect_WaterRipples");
   logic.sceneEffectBumpClash = parts.scene->FindObject("SceneSpecialEffect_BumpClash");
   logic.sceneEffectStunClash = parts.scene->FindObject("SceneSpecialEffect_StunClash");
@@ -87,7 +83,8 @@ void LinkBoard(const LevelSceneParts& parts) {
   parts.treasureChest->GetComponent<TreasureChest>()->hero = parts.hero;
   const SceneObject* sources = parts.scene->FindObject("EnergySources");
   for (std::size_t i = 0; sources != nullptr && i < sources->ChildCount(); ++i) {
-    if (auto* source = BehaviourOn<EnergySource>(sources->Child(i))) source->hero = parts.hero;
+    if (auto* source = platform::ComponentOf<EnergySource>(sources->Child(i)))
+      source->hero = parts.hero;
   }
   Hero& hero = *parts.hero;
   if (hero.heroPosition != nullptr) {
@@ -98,8 +95,8 @@ void LinkBoard(const LevelSceneParts& parts) {
 void LinkInterface(const LevelSceneParts& parts) {
   const UIGameCanvas& canvas = *parts.uiGameCanvas;
   parts.uiGameScene->hero = parts.hero;
-  BehaviourOn<UISkillSelection>(canvas.UISkillSelection)->hero = parts.hero;
-  BehaviourOn<UIPauseAndGameOver>(canvas.UIPauseAndGameOver)->hero = parts.hero;
+  platform::ComponentOf<UISkillSelection>(canvas.UISkillSelection)->hero = parts.hero;
+  platform::ComponentOf<UIPauseAndGameOver>(canvas.UIPauseAndGameOver)->hero = parts.hero;
   canvas.Owner().GetComponent<UICanvasScaler>()->pixelPerfectMainCamera =
       parts.mainCamera->GetComponent<platform::PixelPerfectCamera>();
 }

@@ -66,12 +66,6 @@ constexpr std::size_t kPedestalRestParticles = 3;
 constexpr std::size_t kPedestalStatue = 4;
 
 template <class T>
-T* FindBehaviour(const platform::Engine& engine, std::string_view objectName) {
-  SceneObject* object = engine.FindObject(objectName);
-  return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
-template <class T>
 T* PanelBehaviour(SceneObject* panel) {
   return panel != nullptr ? panel->GetComponent<T>() : nullptr;
 }
@@ -239,15 +233,15 @@ void PopNewest(std::vector<T>& history) {
 void GameLogic::Start() {
   platform::Engine& engine = GetEngine();
   engine.MutableTime().SetTargetFrameRate(60);
-  hero = FindBehaviour<Hero>(engine, "Hero");
-  movePositions = FindBehaviour<MovePositions>(engine, "MovingPositions");
+  hero = engine.FindComponent<Hero>("Hero");
+  movePositions = engine.FindComponent<MovePositions>("MovingPositions");
   // Found before the statue is shown: a finished skill level greets the player with its sound.
   FindAudioManager();
   if (movePositions != nullptr) {
     movePositions->SetGoalPositionSprite(movePositions->AssignMovePosition(goalPosition));
     movePositions->SetTreasurePositionSprite(movePositions->AssignMovePosition(treasurePosition));
   }
-  uiGameCanvas = FindBehaviour<UIGameCanvas>(engine, "UIGameCanvas");
+  uiGameCanvas = engine.FindComponent<UIGameCanvas>("UIGameCanvas");
   if (uiGameCanvas != nullptr) {
     uiSceneInerstitials = PanelBehaviour<UISceneInterstitials>(uiGameCanvas->UISceneInterstitials);
     uiSceneTutorials = PanelBehaviour<UISceneTutorials>(uiGameCanvas->UISceneTutorials);
@@ -268,7 +262,7 @@ void GameLogic::Start() {
 
 void GameLogic::FindAudioManager() {
   // A level's own manager hands over to the one kept from the first scene and removes itself.
-  if (auto* found = FindBehaviour<AudioManager>(GetEngine(), "AudioManager")) audioManager = found;
+  if (auto* found = GetEngine().FindComponent<AudioManager>("AudioManager")) audioManager = found;
   if (audioManager == nullptr) audioManager = AudioManager::instance;
 }
 
@@ -612,7 +606,7 @@ void GameLogic::CloseGoalPedestal() {
 }
 
 void GameLogic::HeroStateEnds() {
-  if (auto* chest = FindBehaviour<TreasureChest>(GetEngine(), "TreasureChest")) {
+  if (auto* chest = GetEngine().FindComponent<TreasureChest>("TreasureChest")) {
     chest->TreasureChestCollectedVerifier();
   }
   if (hero != nullptr && hero->uiGameScene != nullptr) {
@@ -632,7 +626,7 @@ Sequence GameLogic::GoalState() {
     hero->uiGameScene->UpdateStepCounter(turns,
                                          Challenges::ChallengeTurnsInLevelVerifier(levelNumber));
   }
-  const auto* chest = FindBehaviour<TreasureChest>(GetEngine(), "TreasureChest");
+  const auto* chest = GetEngine().FindComponent<TreasureChest>("TreasureChest");
   medalTreasureVerifer = chest != nullptr && chest->treasureChestIsCollected;
   medalChallengeVerifier = Challenges::ChallengeCompleteVerifier(turns, levelNumber);
   co_await WaitSeconds{0.5f};
@@ -856,7 +850,7 @@ void GameLogic::ResetCursorOnAllPositions() {
 }
 
 void GameLogic::ResetCamera() {
-  auto* camera = FindBehaviour<CameraManager>(GetEngine(), "MainCameraContainer");
+  auto* camera = GetEngine().FindComponent<CameraManager>("MainCameraContainer");
   MovePoint* cell = hero != nullptr ? CellOf(hero->heroPosition) : nullptr;
   if (camera == nullptr || cell == nullptr) return;
   camera->gameCameraPositionX = cell->cameraXPosition;
@@ -933,7 +927,7 @@ void GameLogic::HeroRestoreFromHistory(Hero& h) {
 }
 
 void GameLogic::ChestAndSourcesUndo(bool removeNewest) {
-  if (auto* chest = FindBehaviour<TreasureChest>(GetEngine(), "TreasureChest")) {
+  if (auto* chest = GetEngine().FindComponent<TreasureChest>("TreasureChest")) {
     std::vector<bool>& history = chest->treasureChestTrackedIsCollected;
     if (removeNewest) PopNewest(history);
     if (!history.empty() && !history.back() && chest->treasureChestIsCollected) {

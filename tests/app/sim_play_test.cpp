@@ -50,6 +50,21 @@ TEST(SimPlay, WinningTheCorridorSavesResultsAndMedals) {
                                 {"LevelChallengeData_2", 1}}));
 }
 
+TEST(SimPlay, PointerCommandsHighlightThenStep) {
+  SimRun run = RunScript(kFixtures + "corridor.lvl",
+                         "point C01\nleave\nclick C01\npoint B00\ntap C01\nkey right\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 7u);
+  EXPECT_EQ(run.lines[1]["highlight"], "C01");
+  EXPECT_TRUE(run.lines[2]["highlight"].is_null());
+  EXPECT_EQ(run.lines[3]["hero"]["cell"], "C00")
+      << "a click on a cell not highlighted does nothing";
+  EXPECT_TRUE(run.lines[4]["highlight"].is_null()) << "B00 is not part of the level";
+  EXPECT_EQ(run.lines[5]["hero"]["cell"], "C01");
+  EXPECT_EQ(run.lines[5]["turn"], 1);
+  EXPECT_EQ(run.lines[6]["hero"]["cell"], "C02") << "an arrow key steps like a swipe";
+}
+
 TEST(SimPlay, TheLevelEndLeadsToReplayNextLevelAndLevelSelection) {
   const std::string win = "swipe right\nswipe right\nswipe right\nswipe right\n";
   struct Case {

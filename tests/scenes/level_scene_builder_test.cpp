@@ -124,7 +124,7 @@ TEST_F(LevelSceneTest, EveryCellHasTheChildStructureTheBoardCodeAddresses) {
     EXPECT_NE(button->GetComponent<platform::Button>(), nullptr);
     EXPECT_NE(button->GetComponent<platform::RectTransform>(), nullptr);
     EXPECT_NE(button->GetComponent<platform::Image>(), nullptr);
-    EXPECT_TRUE(button->ActiveSelf()) << "the first turn's cells must take taps";
+    EXPECT_FALSE(button->ActiveSelf()) << "buttons wait until a cell can be chosen";
     SceneObject* cursor = cell->Child(1);
     ASSERT_NE(cursor, nullptr);
     ASSERT_NE(cursor->Child(0), nullptr);
