@@ -1,5 +1,7 @@
 #include "platform/animation_library.h"
 
+#include "platform/data_files.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -42,21 +44,14 @@ bool AnimationLibrary::LoadFile(const std::filesystem::path& file,
 
 bool AnimationLibrary::LoadDirectory(const std::filesystem::path& dir,
                                      std::vector<std::string>& errors) {
-  std::vector<std::filesystem::path> files;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (it->path().extension() == ".anim" && it->is_regular_file(typeError)) {
-      files.push_back(it->path());
-    }
-  }
-  if (ec) {
-    errors.push_back(dir.string() + ": cannot read the folder (" + ec.message() + ")");
+  std::string error;
+  const auto files = ListDataFiles(dir, ".anim", error);
+  if (!files) {
+    errors.push_back(error);
     return false;
   }
-  std::sort(files.begin(), files.end());
   bool ok = true;
-  for (const auto& file : files) ok = LoadFile(file, errors) && ok;
+  for (const auto& file : *files) ok = LoadFile(file, errors) && ok;
   return ok;
 }
 

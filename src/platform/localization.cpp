@@ -1,5 +1,7 @@
 #include "platform/localization.h"
 
+#include "platform/data_files.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -235,21 +237,14 @@ bool Localization::LoadTable(const std::filesystem::path& file, std::string& err
 
 bool Localization::LoadDirectory(const std::filesystem::path& dir,
                                  std::vector<std::string>& errors) {
-  std::error_code ec;
-  std::vector<std::filesystem::path> files;
-  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (it->path().extension() == ".txt" && it->is_regular_file(typeError)) {
-      files.push_back(it->path());
-    }
-  }
-  if (ec) {
-    errors.push_back(dir.string() + ": cannot read the folder (" + ec.message() + ")");
+  std::string folderError;
+  const auto files = ListDataFiles(dir, ".txt", folderError);
+  if (!files) {
+    errors.push_back(folderError);
     return false;
   }
-  std::sort(files.begin(), files.end());
   bool ok = true;
-  for (const auto& file : files) {
+  for (const auto& file : *files) {
     std::string error;
     if (!LoadTable(file, error)) {
       errors.push_back(std::move(error));
