@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/enum_names.h"
+
 namespace skarnwell {
 
 // Where an enemy looks. Up is towards row A, right towards column 08. Not the hero's order.
@@ -24,17 +26,12 @@ std::optional<E> Parse(std::string_view name);
 
 // Empty for values outside the enumeration.
 constexpr std::string_view Name(EnemyFacingDirections direction) {
-  const auto index = static_cast<std::size_t>(direction);
-  return index < kEnemyFacingDirectionsNames.size() ? kEnemyFacingDirectionsNames[index]
-                                                    : std::string_view{};
+  return platform::EnumName(kEnemyFacingDirectionsNames, direction);
 }
 
 template <>
 constexpr std::optional<EnemyFacingDirections> Parse<EnemyFacingDirections>(std::string_view name) {
-  for (std::size_t i = 0; i < kEnemyFacingDirectionsNames.size(); ++i) {
-    if (kEnemyFacingDirectionsNames[i] == name) return static_cast<EnemyFacingDirections>(i);
-  }
-  return std::nullopt;
+  return platform::EnumFromName<EnemyFacingDirections>(kEnemyFacingDirectionsNames, name);
 }
 
 }  // namespace skarnwell

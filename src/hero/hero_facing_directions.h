@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/enum_names.h"
+
 namespace skarnwell {
 
 // Where the hero looks. The sprite is drawn facing right; only facingLeft flips it.
@@ -24,17 +26,12 @@ std::optional<E> Parse(std::string_view name);
 
 // Empty for values outside the enumeration.
 constexpr std::string_view Name(HeroFacingDirections direction) {
-  const auto index = static_cast<std::size_t>(direction);
-  return index < kHeroFacingDirectionsNames.size() ? kHeroFacingDirectionsNames[index]
-                                                   : std::string_view{};
+  return platform::EnumName(kHeroFacingDirectionsNames, direction);
 }
 
 template <>
 constexpr std::optional<HeroFacingDirections> Parse<HeroFacingDirections>(std::string_view name) {
-  for (std::size_t i = 0; i < kHeroFacingDirectionsNames.size(); ++i) {
-    if (kHeroFacingDirectionsNames[i] == name) return static_cast<HeroFacingDirections>(i);
-  }
-  return std::nullopt;
+  return platform::EnumFromName<HeroFacingDirections>(kHeroFacingDirectionsNames, name);
 }
 
 }  // namespace skarnwell

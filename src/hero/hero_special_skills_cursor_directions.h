@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/enum_names.h"
+
 namespace skarnwell {
 
 // A directional input to the skill cursor, and the side of a flash move target from the hero.
@@ -25,21 +27,14 @@ std::optional<E> Parse(std::string_view name);
 
 // Empty for values outside the enumeration.
 constexpr std::string_view Name(HeroSpecialSkillsCursorDirections direction) {
-  const auto index = static_cast<std::size_t>(direction);
-  return index < kHeroSpecialSkillsCursorDirectionsNames.size()
-             ? kHeroSpecialSkillsCursorDirectionsNames[index]
-             : std::string_view{};
+  return platform::EnumName(kHeroSpecialSkillsCursorDirectionsNames, direction);
 }
 
 template <>
 constexpr std::optional<HeroSpecialSkillsCursorDirections> Parse<HeroSpecialSkillsCursorDirections>(
     std::string_view name) {
-  for (std::size_t i = 0; i < kHeroSpecialSkillsCursorDirectionsNames.size(); ++i) {
-    if (kHeroSpecialSkillsCursorDirectionsNames[i] == name) {
-      return static_cast<HeroSpecialSkillsCursorDirections>(i);
-    }
-  }
-  return std::nullopt;
+  return platform::EnumFromName<HeroSpecialSkillsCursorDirections>(
+      kHeroSpecialSkillsCursorDirectionsNames, name);
 }
 
 }  // namespace skarnwell

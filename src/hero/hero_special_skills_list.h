@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/enum_names.h"
+
 namespace skarnwell {
 
 // The hero's four special skills, learned in levels 5, 15, 30 and 40.
@@ -26,17 +28,12 @@ std::optional<E> Parse(std::string_view name);
 
 // "flashMove"; the log line of a used skill prints this. Empty for values outside the enumeration.
 constexpr std::string_view Name(HeroSpecialSkillsList skill) {
-  const auto index = static_cast<std::size_t>(skill);
-  return index < kHeroSpecialSkillsListNames.size() ? kHeroSpecialSkillsListNames[index]
-                                                    : std::string_view{};
+  return platform::EnumName(kHeroSpecialSkillsListNames, skill);
 }
 
 template <>
 constexpr std::optional<HeroSpecialSkillsList> Parse<HeroSpecialSkillsList>(std::string_view name) {
-  for (std::size_t i = 0; i < kHeroSpecialSkillsListNames.size(); ++i) {
-    if (kHeroSpecialSkillsListNames[i] == name) return static_cast<HeroSpecialSkillsList>(i);
-  }
-  return std::nullopt;
+  return platform::EnumFromName<HeroSpecialSkillsList>(kHeroSpecialSkillsListNames, name);
 }
 
 }  // namespace skarnwell

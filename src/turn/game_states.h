@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/enum_names.h"
+
 namespace skarnwell {
 
 // The turn engine's state. Nearly every command of a level tests it first and does nothing in a
@@ -60,16 +62,12 @@ std::optional<E> Parse(std::string_view name);
 
 // "OnHoldState"; empty for values outside the enumeration.
 constexpr std::string_view Name(GameStates state) {
-  const auto index = static_cast<std::size_t>(state);
-  return index < kGameStatesNames.size() ? kGameStatesNames[index] : std::string_view{};
+  return platform::EnumName(kGameStatesNames, state);
 }
 
 template <>
 constexpr std::optional<GameStates> Parse<GameStates>(std::string_view name) {
-  for (std::size_t i = 0; i < kGameStatesNames.size(); ++i) {
-    if (kGameStatesNames[i] == name) return static_cast<GameStates>(i);
-  }
-  return std::nullopt;
+  return platform::EnumFromName<GameStates>(kGameStatesNames, name);
 }
 
 // The three states a defeat leaves the level in; pause remembers them and undo starts from them.
