@@ -19,10 +19,10 @@ template <std::size_t N>
 std::vector<Sound> MakeSounds(platform::AudioSystem& audio, const std::array<SoundSpec, N>& specs,
                               bool loop) {
   std::vector<Sound> sounds;
-  for (const SoundSpec& spec : specs) {
+  for (const SoundSpec& entry : specs) {
     Sound sound;
-    sound.name = std::string(spec.name);
-    sound.clip = Register(audio, spec.name, spec.length);
+    sound.name = std::string(entry.name);
+    sound.clip = Register(audio, entry.name, entry.length);
     sound.loop = loop;
     sounds.push_back(std::move(sound));
   }

@@ -50,10 +50,10 @@ void BuildParallaxLayers(LevelSceneParts& parts, SceneObject& camera) {
   reflection.SetLocalPosition({0, 0, 1});
   Layer(reflection, camera, 4, ParallaxTypes::reflectionParallax);
   SceneObject& background = parts.scene->CreateObject("backgroundLayers");
-  for (const LayerSpec& spec : kBackgroundLayers) {
-    SceneObject& layer = background.CreateChild(spec.name);
-    layer.SetLocalPosition({0, 0, spec.depth});
-    Layer(layer, camera, spec.pixelsPerMoveX, ParallaxTypes::regularParallax);
+  for (const LayerSpec& layerSpec : kBackgroundLayers) {
+    SceneObject& layer = background.CreateChild(layerSpec.name);
+    layer.SetLocalPosition({0, 0, layerSpec.depth});
+    Layer(layer, camera, layerSpec.pixelsPerMoveX, ParallaxTypes::regularParallax);
   }
   SceneObject& foreground = parts.scene->CreateObject("foreground");
   foreground.SetLocalPosition({0, 0, -1});

@@ -18,8 +18,8 @@ using Facing = EnemyFacingDirections;
 
 class EnemyStaticTest : public ::testing::Test {
  protected:
-  EnemyStatic& BuildOne(EnemySpec spec) {
-    level_.enemies = {spec};
+  EnemyStatic& BuildOne(EnemySpec enemy) {
+    level_.enemies = {enemy};
     level_.Build();
     return level_.Enemy(0);
   }

@@ -226,7 +226,7 @@ class EnemyTestScene {
   }
 
   void AddEnemy(SceneObject& statics, std::size_t index) {
-    const EnemySpec& spec = enemies[index];
+    const EnemySpec& wanted = enemies[index];
     SceneObject& object = statics.CreateChild("Enemy0" + std::to_string(index + 1));
     object.AddComponent<SpriteRenderer>();
     object.AddComponent<AnimationPlayer>().SetAnimationSet(withoutClips ? &emptySet_ : &enemySet_);
@@ -241,12 +241,12 @@ class EnemyTestScene {
     pulse.AddComponent<AnimationPlayer>().SetAnimationSet(&energySet_);
     energy.CreateChild("Particles").AddComponent<ParticleEmitter>().SetEmissionRate(0);
     auto& enemy = object.AddComponent<EnemyStatic>();
-    enemy.enemyType = spec.kind;
-    enemy.startEnemyPosition = Cell(spec.cell);
-    enemy.enemyFacingDirection = spec.facing;
-    enemy.enemyEnergyPoint = spec.energy;
-    const int row = spec.cell[0] - 'A';
-    const int column = std::stoi(std::string(spec.cell.substr(1)));
+    enemy.enemyType = wanted.kind;
+    enemy.startEnemyPosition = Cell(wanted.cell);
+    enemy.enemyFacingDirection = wanted.facing;
+    enemy.enemyEnergyPoint = wanted.energy;
+    const int row = wanted.cell[0] - 'A';
+    const int column = std::stoi(std::string(wanted.cell.substr(1)));
     object.SetWorldPosition({static_cast<float>(column), static_cast<float>(-row), 0});
     enemyBehaviours_.push_back(&enemy);
   }
