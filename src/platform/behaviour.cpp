@@ -24,6 +24,7 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  GetEngine().NoteStructureChange();
   if (!awoken_ || destroyed_ || !Owner().ActiveInHierarchy()) return;
   if (enabled) {
     OnEnable();

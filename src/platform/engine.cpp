@@ -132,6 +132,20 @@ void Engine::ListBehaviour(Behaviour& behaviour) {
   }
 }
 
+bool Engine::StillWantsOwnStep(const Behaviour& behaviour, StepList list) {
+  switch (list) {
+    case StepList::FixedUpdate:
+      return !(behaviour.unusedSteps_ & Behaviour::kNoFixedUpdate);
+    case StepList::Update:
+      return !(behaviour.unusedSteps_ & Behaviour::kNoUpdate) && !behaviour.updatesAsleep_;
+    case StepList::LateUpdate:
+      return !(behaviour.unusedSteps_ & Behaviour::kNoLateUpdate);
+    case StepList::Sequences:
+      return !behaviour.sequences_.empty();
+  }
+  return false;
+}
+
 template <class Step>
 void Engine::RunStepList(StepList which, Step&& step) {
   if (stepListsDirty_) RebuildStepLists();
@@ -143,10 +157,18 @@ void Engine::RunStepList(StepList which, Step&& step) {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* behaviour = list[i];
-    if (WantsStep(*behaviour, which)) step(*behaviour);
-    // A scene replaced mid-step may have freed behaviours: start afresh next pass.
-    if (stepListsDirty_) return;
-    if (WantsStep(*behaviour, which)) {
+    bool wanted = WantsStep(*behaviour, which);
+    if (wanted) {
+      const std::uint64_t before = structureVersion_;
+      step(*behaviour);
+      // A scene replaced mid-step may have freed behaviours: start afresh next pass.
+      if (stepListsDirty_) return;
+      // Unless the step switched something on or off, only the behaviour's own flags can have
+      // changed; that is the common case and the cheap test.
+      wanted = structureVersion_ == before ? StillWantsOwnStep(*behaviour, which)
+                                           : WantsStep(*behaviour, which);
+    }
+    if (wanted) {
       list[kept++] = behaviour;
     } else {
       behaviour->listed_ &= static_cast<std::uint8_t>(~bit);

@@ -105,6 +105,7 @@ class Engine {
   enum class StepList { FixedUpdate, Update, LateUpdate, Sequences };
   static constexpr int kStepListCount = 4;
   static bool WantsStep(const Behaviour& behaviour, StepList list);
+  static bool StillWantsOwnStep(const Behaviour& behaviour, StepList list);
   void RebuildStepLists();
   // Puts the behaviour on every step list it now wants and is not on yet.
   void ListBehaviour(Behaviour& behaviour);
