@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "app/check_command.h"
+#include "app/play_command.h"
+#include "app/shot_command.h"
 #include "app/sim_session.h"
 
 namespace skarnwell {
@@ -19,19 +21,19 @@ struct Command {
 };
 
 constexpr std::array kCommands{
-    Command{"play", "play LEVEL_FILE", "open one level file in the window", false},
+    Command{"play", "play LEVEL_FILE", "open one level file in the window", true},
     Command{"sim", "sim LEVEL_FILE [--save FILE] [--set KEY=VALUE]... [--commands FILE]",
             "run a level with no window, driven by commands", true},
     Command{"check", "check LEVEL_FILE...", "validate level files", true},
     Command{"solve", "solve LEVEL_FILE", "prove a level winnable and find its fewest turns", false},
     Command{"shot", "shot LEVEL_FILE --out FILE.png [--commands FILE] [--at SECONDS] [--size WxH]",
-            "render a level to PNG without a display", false},
+            "render a level to PNG without a display", true},
 };
 
 void PrintHelp(std::ostream& out) {
   out << "Skarnwell: a turn-based puzzle game.\n\n"
          "usage: skarnwell [--help | --version]\n"
-         "       skarnwell                 start the game at the title screen\n";
+         "       skarnwell                 start the game at level 1\n";
   for (const Command& command : kCommands) {
     out << "       skarnwell " << command.synopsis << "\n"
         << "           " << command.summary << "\n";
@@ -48,10 +50,7 @@ const Command* FindCommand(std::string_view name) {
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.empty()) {
-    err << "skarnwell: the game window is not available yet\n";
-    return kExitUsage;
-  }
+  if (args.empty()) return RunPlay({}, out, err);
   const std::string& first = args[0];
   if (first == "--help" || first == "-h" || first == "help") {
     PrintHelp(out);
@@ -73,6 +72,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command->name == "check") return RunCheck(rest, out, err);
   if (command->name == "sim") return RunSim(rest, std::cin, out, err);
+  if (command->name == "play") return RunPlay(rest, out, err);
+  if (command->name == "shot") return RunShot(rest, out, err);
   return kExitOk;
 }
 

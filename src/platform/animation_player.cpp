@@ -53,9 +53,12 @@ double AnimationPlayer::Elapsed() const {
 }
 
 bool AnimationPlayer::HasPerFrameWork() const {
+  // A track of one key holds one pose, applied when the state starts; only tracks that change
+  // over time and events need the player every frame.
   const AnimationClip& clip = *clip_;
-  return !clip.sprites.Empty() || !clip.tints.Empty() || !clip.fades.Empty() ||
-         !clip.moves.Empty() || !clip.scales.Empty() || !clip.events.empty();
+  return clip.sprites.keys.size() > 1 || clip.tints.keys.size() > 1 ||
+         clip.fades.keys.size() > 1 || clip.moves.keys.size() > 1 || clip.scales.keys.size() > 1 ||
+         !clip.events.empty();
 }
 
 void AnimationPlayer::Update() {
@@ -66,7 +69,9 @@ void AnimationPlayer::Update() {
   if (GetTime().FrameCount() != playFrame_) elapsed_ += GetTime().DeltaTime();
   ApplyPose();
   FireEventsUpTo(elapsed_);
-  if (!HasPerFrameWork()) {
+  // Nothing more to apply: no changing tracks, or a clip that has reached its end and holds.
+  const bool held = !clip_->loop && elapsed_ >= clip_->length;
+  if (!HasPerFrameWork() || held) {
     sleptAt_ = GetTime().TimeSinceStart();
     SleepUpdates();
   }

@@ -28,12 +28,17 @@ class Resources {
   bool HasCatalogue() const { return !registered_.empty(); }
   void SetStrict(bool strict) { strict_ = strict; }
   bool Strict() const { return strict_; }
+  // Whether anyone draws: only a window or a screenshot needs the pictures' pixels, so headless
+  // runs skip loading them.
+  void SetPixelsWanted(bool wanted) { pixelsWanted_ = wanted; }
+  bool PixelsWanted() const { return pixelsWanted_; }
 
  private:
   static bool IsNone(std::string_view path) { return path.empty() || path == "None"; }
 
   DebugLog& log_;
   bool strict_ = false;
+  bool pixelsWanted_ = false;
   std::map<std::string, Sprite, std::less<>> sprites_;
   std::set<std::string, std::less<>> registered_;
   std::set<std::string, std::less<>> reported_;

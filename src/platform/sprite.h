@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -14,6 +17,9 @@ struct Sprite {
   int width = kPixelsPerUnit;
   int height = kPixelsPerUnit;
   float pivotX = 0.5f, pivotY = 0.5f;
+  // width * height pixels, rows from the top, 0xRRGGBBAA; null for a placeholder. Shared so
+  // copies of a sprite stay cheap.
+  std::shared_ptr<const std::vector<std::uint32_t>> rgba{};
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "menus/ui_general_pedestal_button.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
 #include "platform/ui_button.h"
 #include "platform/ui_canvas.h"
 #include "scenes/level_file.h"
@@ -30,9 +31,13 @@ platform::SceneObject* CellAt(const LevelSceneParts& parts, int row, int column)
 }
 
 // Child 0: the floor, and the input canvas with the cell's button; child 1: the two cursors.
-void BuildCellChildren(platform::SceneObject& cell, const LevelResources& resources) {
+void BuildCellChildren(platform::SceneObject& cell, const LevelCell& data,
+                       const LevelResources& resources) {
   platform::SceneObject& input = cell.CreateChild("PositionBase");
-  scene_kit::Sprite(input.CreateChild("PositionFloor"));
+  // An obstacle cell shows rubble, so it reads as one without relying on colour.
+  scene_kit::Sprite(input.CreateChild("PositionFloor"), data.obstacle
+                                                            ? "Sprites/Board/PositionObstacle"
+                                                            : "Sprites/Board/PositionFloor");
   platform::SceneObject& canvasObject = input.CreateChild("PositionCanvas");
   canvasObject.AddComponent<platform::Canvas>().SetRenderMode(
       platform::CanvasRenderMode::WorldSpace);
@@ -53,10 +58,16 @@ void BuildConnections(platform::SceneObject& cell, const LevelCell& data) {
   platform::SceneObject& right = cell.CreateChild("ConnectionRight");
   right.SetLocalPosition({kCellSpacingX / 2, 0, 0});
   right.AddComponent<ObstaclePoint>().isPointObstacle = data.right.obstacle;
+  scene_kit::Sprite(right, data.right.obstacle ? "Sprites/Board/ConnectionRightObstacle"
+                                               : "Sprites/Board/ConnectionRight")
+      .SetSortingOrder(-1);  // under the cells
   right.SetActive(data.right.present);
   platform::SceneObject& down = cell.CreateChild("ConnectionDown");
   down.SetLocalPosition({0, -kCellSpacingY / 2, 0});
   down.AddComponent<ObstaclePoint>().isPointObstacle = data.down.obstacle;
+  scene_kit::Sprite(down, data.down.obstacle ? "Sprites/Board/ConnectionDownObstacle"
+                                             : "Sprites/Board/ConnectionDown")
+      .SetSortingOrder(-1);
   down.SetActive(data.down.present);
 }
 
@@ -70,7 +81,7 @@ void BuildCell(LevelSceneParts& parts, platform::SceneObject& board, int row, in
   movePoint.cameraXPosition = focus.x;
   movePoint.cameraYPosition = focus.y;
   cell.AddComponent<ObstaclePoint>().isPointObstacle = data.obstacle;
-  BuildCellChildren(cell, *parts.resources);
+  BuildCellChildren(cell, data, *parts.resources);
   BuildConnections(cell, data);
   parts.cells[CellIndex(position)] = &cell;
 }

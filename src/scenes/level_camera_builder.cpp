@@ -7,6 +7,7 @@
 #include "platform/camera.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
 #include "scenes/level_scene_parts.h"
 #include "scenes/scene_object_kit.h"
 
@@ -26,13 +27,14 @@ struct LayerSpec {
   const char* name;
   float pixelsPerMoveX;
   float depth;
+  const char* picture;  // empty: the window's night colour shows through
 };
 
 // Farther layers drift slower; the sky stays put on screen.
 constexpr LayerSpec kBackgroundLayers[] = {
-    {"BackgroundSky", 1, 30},
-    {"BackgroundMountains", 8, 20},
-    {"BackgroundHills", 4, 10},
+    {"BackgroundSky", 1, 30, "Sprites/Background/Moon"},
+    {"BackgroundMountains", 8, 20, "Sprites/Background/StormCloud"},
+    {"BackgroundHills", 4, 10, ""},
 };
 
 BackgroundParallax& Layer(SceneObject& object, SceneObject& camera, float pixelsPerMoveX,
@@ -54,6 +56,9 @@ void BuildParallaxLayers(LevelSceneParts& parts, SceneObject& camera) {
     SceneObject& layer = background.CreateChild(layerSpec.name);
     layer.SetLocalPosition({0, 0, layerSpec.depth});
     Layer(layer, camera, layerSpec.pixelsPerMoveX, ParallaxTypes::regularParallax);
+    // Behind the board, farthest first.
+    scene_kit::Sprite(layer, layerSpec.picture)
+        .SetSortingOrder(-1000 - static_cast<int>(layerSpec.depth));
   }
   SceneObject& foreground = parts.scene->CreateObject("foreground");
   foreground.SetLocalPosition({0, 0, -1});

@@ -46,6 +46,7 @@ void BuildHeroChildren(platform::SceneObject& object, Hero& hero, const LevelRes
 void BuildLevelHero(LevelSceneParts& parts) {
   platform::SceneObject& object = parts.scene->CreateObject("Hero");
   platform::AnimationPlayer& animator = scene_kit::Animated(object, *parts.resources, "Hero");
+  scene_kit::Sprite(object, "Sprites/Hero/Idle");
   auto& hero = object.AddComponent<Hero>();
   hero.hero = &hero;
   hero.heroCharacter = &object;

@@ -55,14 +55,16 @@ platform::ParticleEmitter& ParticlesChild(SceneObject& parent, std::string name)
 void BuildGoal(LevelSceneParts& parts) {
   const LevelResources& resources = *parts.resources;
   SceneObject& goal = parts.scene->CreateObject("Goal");
-  scene_kit::AnimatedChild(goal, "PedestalGoal", resources, "PedestalGoal");
+  SceneObject& resting = scene_kit::AnimatedChild(goal, "PedestalGoal", resources, "PedestalGoal");
+  scene_kit::Sprite(resting, "Sprites/Goal/PedestalGoal");
   SceneObject& open =
       scene_kit::AnimatedChild(goal, "PedestalGoalActive", resources, "PedestalGoal");
-  scene_kit::Sprite(open).SetColor({1, 1, 1, 0});
+  scene_kit::Sprite(open, "Sprites/Goal/PedestalGoalOpen").SetColor({1, 1, 1, 0});
   ParticlesChild(goal, "PedestalGoalParticles");
   ParticlesChild(goal, "PedestalGoalParticlesIdle");
   SceneObject& statue = scene_kit::HiddenChild(goal, "PedestalGoalStatue");
   scene_kit::Animated(statue, resources, "PedestalGoalStatue");
+  scene_kit::Sprite(statue, "Sprites/Goal/PedestalGoalStatue");
   scene_kit::Sprite(statue.CreateChild("PedestalGoalStatueBase"));
   ParticlesChild(statue, "PedestalGoalStatueParticles").SetEmissionRate(0);
   PlaceOn(goal, CellOf(parts, parts.level->goalPosition), kGoalOffset);
@@ -73,16 +75,18 @@ void BuildTreasureChest(LevelSceneParts& parts) {
   SceneObject& chest = parts.scene->CreateObject("TreasureChest");
   auto& treasure = chest.AddComponent<TreasureChest>();
   treasure.TreasureChestAnimator = &scene_kit::Animated(chest, *parts.resources, "TreasureChest");
+  scene_kit::Sprite(chest, "Sprites/Treasure/TreasureChest");
   treasure.treasureChestPosition = CellOf(parts, parts.level->treasurePosition);
   SortByHeight(chest, true);
   PlaceOn(chest, treasure.treasureChestPosition, kTreasureOffset);
   parts.treasureChest = &chest;
 }
 
-void BuildHiddenSprite(LevelSceneParts& parts, std::string name, std::string_view setName) {
+void BuildHiddenSprite(LevelSceneParts& parts, std::string name, std::string_view setName,
+                       std::string_view picture) {
   SceneObject& object = parts.scene->CreateObject(std::move(name));
   scene_kit::Animated(object, *parts.resources, setName);
-  scene_kit::Sprite(object).SetVisible(false);
+  scene_kit::Sprite(object, picture).SetVisible(false);
 }
 
 void BuildSceneEffect(LevelSceneParts& parts, std::string name) {
@@ -162,6 +166,7 @@ void BuildFirewalls(LevelSceneParts& parts) {
   for (const LevelPlacement& tile : parts.level->firewalls) {
     SceneObject& object = container.CreateChild(scene_kit::Numbered("Firewall", ++number));
     scene_kit::Animated(object, *parts.resources, "Firewall");
+    scene_kit::Sprite(object, "Sprites/Firewall/FirewallOn");
     scene_kit::Sprite(object.CreateChild("FirewallBase"));
     ParticlesChild(object, "FirewallParticles01").SetEmissionRate(0);
     ParticlesChild(object, "FirewallParticles02").SetEmissionRate(0);
@@ -177,7 +182,7 @@ void BuildEnergySources(LevelSceneParts& parts) {
   int number = 0;
   for (const LevelPlacement& placement : parts.level->energySources) {
     SceneObject& object = container.CreateChild(scene_kit::Numbered("EnergySource", ++number));
-    scene_kit::Sprite(object);
+    scene_kit::Sprite(object, "Sprites/Energy/EnergyPrism");
     auto& source = object.AddComponent<EnergySource>();
     source.energySource = &object;
     source.energySourcePosition = placement.position;
@@ -206,8 +211,8 @@ void BuildPortals(LevelSceneParts& parts) {
 void BuildLevelPieces(LevelSceneParts& parts) {
   BuildGoal(parts);
   BuildTreasureChest(parts);
-  BuildHiddenSprite(parts, "StunSpark", "StunSpark");
-  BuildHiddenSprite(parts, "EnemyProyectile", "EnemyProyectile");
+  BuildHiddenSprite(parts, "StunSpark", "StunSpark", "Sprites/Effects/StunSpark");
+  BuildHiddenSprite(parts, "EnemyProyectile", "EnemyProyectile", "Sprites/Effects/Proyectile");
   BuildSceneEffect(parts, "SceneSpecialEffect_WaterRipples");
   BuildSceneEffect(parts, "SceneSpecialEffect_BumpClash");
   BuildSceneEffect(parts, "SceneSpecialEffect_StunClash");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +16,9 @@ class Engine;
 
 namespace skarnwell {
 
-// The data every level scene shares (animation sets for now), read from disk once per engine.
-// It lives on an object of the kept scene, so the sets stay put for as long as players of any
-// later scene point at them.
+// The data every level scene shares (animation sets for now). The sets of a data directory are
+// read from disk once per process and shared by every engine (tests and tools make many); each
+// engine's copy lives on an object of the kept scene, so the sets outlive any scene's players.
 class LevelResources : public platform::Component {
  public:
   // The engine's copy, loading `dataDirectory` on the first call (empty: the game's own data
@@ -35,8 +36,14 @@ class LevelResources : public platform::Component {
  private:
   void Load(const std::filesystem::path& dataDirectory);
 
+  struct Shared {
+    platform::AnimationLibrary animations;
+    std::vector<std::string> errors;
+  };
+  static std::shared_ptr<const Shared> LoadShared(const std::filesystem::path& dataDirectory);
+
   std::filesystem::path dataDirectory_;
-  platform::AnimationLibrary animations_;
+  std::shared_ptr<const Shared> shared_;
   std::vector<std::string> loadErrors_;
 };
 

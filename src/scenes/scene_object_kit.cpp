@@ -1,5 +1,8 @@
 #include "scenes/scene_object_kit.h"
 
+#include "platform/engine.h"
+#include "platform/resources.h"
+
 #include <utility>
 
 #include "platform/animation_player.h"
@@ -21,6 +24,12 @@ std::string Numbered(std::string_view prefix, int number) {
 platform::SpriteRenderer& Sprite(platform::SceneObject& object) {
   if (auto* renderer = object.GetComponent<platform::SpriteRenderer>()) return *renderer;
   return object.AddComponent<platform::SpriteRenderer>();
+}
+
+platform::SpriteRenderer& Sprite(platform::SceneObject& object, std::string_view path) {
+  platform::SpriteRenderer& renderer = Sprite(object);
+  renderer.SetSprite(object.GetEngine().GetResources().LoadSprite(path));
+  return renderer;
 }
 
 platform::AnimationPlayer& Animated(platform::SceneObject& object, const LevelResources& resources,

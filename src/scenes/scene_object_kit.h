@@ -24,6 +24,8 @@ namespace scene_kit {
 std::string Numbered(std::string_view prefix, int number);
 
 platform::SpriteRenderer& Sprite(platform::SceneObject& object);
+// A sprite showing the picture at `path` (docs/art.md lists them).
+platform::SpriteRenderer& Sprite(platform::SceneObject& object, std::string_view path);
 // A sprite and an animation player playing the clips of set `setName` (none if no file has it).
 platform::AnimationPlayer& Animated(platform::SceneObject& object, const LevelResources& resources,
                                     std::string_view setName);

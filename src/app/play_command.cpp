@@ -1,0 +1,93 @@
+#include "app/play_command.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "app/command_line.h"
+#include "app/sim_level_loader.h"
+#include "app/synthesised_audio.h"
+#include "input/keyboard_controls.h"
+#include "platform/engine.h"
+#include "platform/resources.h"
+#include "platform/sdl/mixer_backend.h"
+#include "platform/sdl/sdl_app.h"
+
+namespace skarnwell {
+
+namespace {
+
+using platform::sdl::InputButton;
+
+}  // namespace
+
+GameKey GameKeyFor(InputButton button) {
+  switch (button) {
+    case InputButton::Up:
+      return GameKey::Up;
+    case InputButton::Down:
+      return GameKey::Down;
+    case InputButton::Left:
+      return GameKey::Left;
+    case InputButton::Right:
+      return GameKey::Right;
+    case InputButton::South:
+      return GameKey::Confirm;
+    case InputButton::East:
+      return GameKey::Back;
+    case InputButton::West:
+      return GameKey::Undo;
+    case InputButton::North:
+      return GameKey::Skills;
+    case InputButton::Start:
+      return GameKey::Pause;
+  }
+  return GameKey::Confirm;
+}
+
+namespace {
+
+std::vector<std::string> HelpLines() {
+  return {"Arrows, W A D / d-pad: step or move the selection",
+          "Enter, Space / A: confirm",
+          "Escape, Backspace / B: back",
+          "U, Z / X: undo",
+          "S, Tab / Y: skills",
+          "P / Start: pause",
+          "F11: full screen    F1: this help"};
+}
+
+}  // namespace
+
+std::string DefaultLevelFile() {
+  return std::string(SKARNWELL_DATA_DIR) + "/levels/area1/level01.lvl";
+}
+
+int RunPlay(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+  if (args.size() > 1) {
+    err << "skarnwell play: expected one LEVEL_FILE\n";
+    return kExitUsage;
+  }
+  const std::string level = args.empty() ? DefaultLevelFile() : args[0];
+  if (args.empty() && !std::filesystem::exists(level)) {
+    err << "skarnwell: the first level " << level << " is missing; try skarnwell play FILE\n";
+    return kExitUsage;
+  }
+  platform::Engine engine(std::make_unique<platform::RealClock>());
+  engine.GetResources().SetPixelsWanted(true);
+  std::string error;
+  if (!LoadSimLevel(engine, level, error)) {
+    err << error;
+    return kExitUsage;
+  }
+  platform::sdl::SdlApp::Options options;
+  options.helpLines = HelpLines();
+  options.onButton = [&engine](InputButton button) {
+    KeyboardControls::HandleKey(engine, GameKeyFor(button));
+  };
+  platform::sdl::SdlApp app(engine, std::move(options), err);
+  app.SetMixerReady(
+      [&err](platform::sdl::MixerBackend& mixer) { RegisterSynthesisedAudio(mixer, err); });
+  return app.Run();
+}
+
+}  // namespace skarnwell

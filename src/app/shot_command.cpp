@@ -1,0 +1,117 @@
+#include "app/shot_command.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "app/sim_session.h"
+#include "platform/resources.h"
+#include "platform/sdl/png_shot.h"
+
+namespace skarnwell {
+
+namespace {
+
+constexpr int kLargestSide = 8192;
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  auto first = std::from_chars(begin, begin + x, width);
+  auto second = std::from_chars(begin + x + 1, end, height);
+  return first.ec == std::errc{} && first.ptr == begin + x && second.ec == std::errc{} &&
+         second.ptr == end && width > 0 && height > 0 && width <= kLargestSide &&
+         height <= kLargestSide;
+}
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+  std::istringstream in(text);
+  in >> seconds;
+  return in && in.eof() && seconds >= 0;
+}
+
+// Takes one "--name value" pair; false with `error` set on a bad or missing value.
+bool TakeOption(const std::string& name, const std::string& value, ShotOptions& options,
+                std::string& error) {
+  if (name == "--out") {
+    options.outFile = value;
+  } else if (name == "--commands") {
+    options.commandsFile = value;
+  } else if (name == "--at") {
+    if (!ParseSeconds(value, options.atSeconds)) error = "--at needs seconds, not '" + value + "'";
+  } else if (name == "--size") {
+    if (!ParseSize(value, options.width, options.height)) {
+      error = "--size needs WIDTHxHEIGHT, not '" + value + "'";
+    }
+  } else {
+    error = "unknown option '" + name + "'";
+  }
+  return error.empty();
+}
+
+}  // namespace
+
+std::optional<ShotOptions> ParseShotOptions(const std::vector<std::string>& args,
+                                            std::string& error) {
+  error.clear();
+  ShotOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.rfind("--", 0) != 0) {
+      if (!options.levelFile.empty()) error = "expected one LEVEL_FILE";
+      options.levelFile = arg;
+    } else if (i + 1 >= args.size()) {
+      error = arg + " needs a value";
+    } else {
+      TakeOption(arg, args[++i], options, error);
+    }
+    if (!error.empty()) return std::nullopt;
+  }
+  if (options.levelFile.empty()) error = "expected a LEVEL_FILE";
+  if (error.empty() && options.outFile.empty()) error = "expected --out FILE.png";
+  if (!error.empty()) return std::nullopt;
+  return options;
+}
+
+int RunShot(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+  std::string error;
+  auto options = ParseShotOptions(args, error);
+  if (!options) {
+    err << "skarnwell shot: " << error << "\n";
+    return kExitUsage;
+  }
+  std::ifstream file;
+  std::istringstream none;
+  std::istream* commands = &none;
+  if (!options->commandsFile.empty()) {
+    file.open(options->commandsFile);
+    if (!file) {
+      err << options->commandsFile << ": cannot read\n";
+      return kExitUsage;
+    }
+    commands = &file;
+  }
+  std::ostream discard(nullptr);  // the state lines are sim's business
+  SimOptions sim;
+  sim.levelFile = options->levelFile;
+  SimSession session(sim, discard, err);
+  platform::Engine& engine = session.GetEngine();
+  engine.GetScreen() = {options->width, options->height};
+  engine.GetResources().SetPixelsWanted(true);
+  const int result = session.Run(*commands, options->commandsFile);
+  if (result != kExitOk) return result;
+  const double now = engine.GetTime().TimeSinceStart();
+  if (options->atSeconds > now) engine.RunFor(options->atSeconds - now);
+  std::string warning;
+  if (!platform::sdl::PngShot::Save(engine, options->outFile, error, warning)) {
+    err << "skarnwell shot: " << error << "\n";
+    return kExitUsage;
+  }
+  if (!warning.empty()) err << "skarnwell shot: " << warning << "\n";
+  return kExitOk;
+}
+
+}  // namespace skarnwell

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace skarnwell {
+
+// What `skarnwell shot` was asked to do.
+struct ShotOptions {
+  std::string levelFile;
+  std::string outFile;
+  std::string commandsFile;  // empty: no commands
+  double atSeconds = 0;      // game time of the picture; never before the level settles
+  int width = 1280;
+  int height = 720;
+};
+
+// Parses the arguments after "shot". On a bad command line returns nothing and sets `error`.
+std::optional<ShotOptions> ParseShotOptions(const std::vector<std::string>& args,
+                                            std::string& error);
+
+// `skarnwell shot LEVEL_FILE --out FILE.png [--commands FILE] [--at SECONDS] [--size WxH]`:
+// the level on the virtual clock, driven like sim, drawn once into a PNG with no display.
+int RunShot(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace skarnwell

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/sdl/input_button.h"
+
+namespace platform::sdl {
+
+// Which key or controller button stands for which pad button. Two keys per action where
+// players expect either (arrows or WASD, Enter or Space ...).
+class ButtonBindings {
+ public:
+  // An SDL key code.
+  static std::optional<InputButton> ForKey(int keyCode);
+  // An SDL game controller button.
+  static std::optional<InputButton> ForPad(int padButton);
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/object_handle.h"
+#include "platform/sdl/input_button.h"
+#include "platform/touch_input.h"
+
+union SDL_Event;
+struct SDL_MouseButtonEvent;
+struct SDL_MouseMotionEvent;
+struct SDL_TouchFingerEvent;
+struct _SDL_GameController;
+
+namespace platform {
+class Engine;
+}
+
+namespace platform::sdl {
+
+// Turns SDL's events into the engine's input: the mouse into pointer events on the widget under
+// it, fingers into touches (and taps into pointer events), keys and controller buttons into pad
+// buttons for the game, window size changes into the engine's screen.
+class EventPump {
+ public:
+  using ButtonHandler = std::function<void(InputButton)>;
+
+  // What the frame loop has to act on.
+  struct Requests {
+    bool quit = false;
+    bool toggleFullscreen = false;
+  };
+
+  EventPump(Engine& engine, ButtonHandler onButton);
+  EventPump(const EventPump&) = delete;
+  EventPump& operator=(const EventPump&) = delete;
+  ~EventPump();
+
+  // Handles every waiting event; call once before each frame.
+  Requests Poll();
+  // Handles one event (tests feed events this way too).
+  void Handle(const SDL_Event& event, Requests& requests);
+  bool HelpVisible() const { return helpVisible_; }
+
+ private:
+  // The mouse's slot among the fingers; SDL's finger ids are never negative.
+  static constexpr long long kMouseFinger = -1;
+
+  Vector2 ScreenPoint(float x, float y) const;
+  void MouseMotion(const SDL_MouseMotionEvent& event);
+  void MouseTouch(Vector2 point, TouchPhase phase);
+  void UpdateTouch(long long finger, Vector2 point, TouchPhase phase);
+  void MouseMoved(Vector2 point);
+  void MouseButton(const SDL_MouseButtonEvent& event);
+  void Finger(const SDL_TouchFingerEvent& event, TouchPhase phase);
+  void FingerTap(long long finger, Vector2 point, TouchPhase phase);
+  void Key(int keyCode, bool repeat, Requests& requests);
+  void PadDevice(int which, bool added);
+  void PublishTouches();
+
+  Engine& engine_;
+  ButtonHandler onButton_;
+  ObjectHandle pressed_;
+  std::map<long long, TouchPoint> touches_;
+  std::map<long long, ObjectHandle> fingerTargets_;
+  std::map<long long, int> touchIds_;
+  int nextTouchId_ = 0;
+  std::vector<_SDL_GameController*> pads_;
+  bool helpVisible_ = false;
+};
+
+}  // namespace platform::sdl

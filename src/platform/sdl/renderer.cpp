@@ -1,0 +1,198 @@
+#include "platform/sdl/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui_canvas.h"
+#include "platform/ui_image.h"
+#include "platform/ui_rect.h"
+#include "platform/ui_text.h"
+
+namespace platform::sdl {
+
+namespace {
+
+Uint8 Byte(float channel) {
+  return static_cast<Uint8>(Clamp01(channel) * 255.0f + 0.5f);
+}
+
+SDL_Rect Pixels(Rect box) {
+  const int left = static_cast<int>(std::lround(box.x));
+  const int top = static_cast<int>(std::lround(box.y));
+  return {left, top, static_cast<int>(std::lround(box.x + box.width)) - left,
+          static_cast<int>(std::lround(box.y + box.height)) - top};
+}
+
+// Every object active in the hierarchy of both scenes, in tree order.
+template <class Visit>
+void WalkActive(SceneObject& object, Visit& visit) {
+  if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
+  visit(object);
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) WalkActive(*object.Child(i), visit);
+}
+
+template <class Visit>
+void WalkScenes(Engine& engine, Visit visit) {
+  for (Scene* scene : {&engine.ActiveScene(), &engine.KeptScene()}) {
+    for (std::size_t i = 0; i < scene->RootCount(); ++i) WalkActive(*scene->Root(i), visit);
+  }
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer)
+    : renderer_(renderer), sprites_(renderer), text_(renderer) {}
+
+void Renderer::Draw(Engine& engine) {
+  screenHeight_ = engine.GetScreen().height;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const View view = FindView(engine);
+  DrawWorld(engine, view);
+  DrawCanvases(engine);
+  DrawOverlay();
+}
+
+Renderer::View Renderer::FindView(Engine& engine) {
+  View view;
+  SceneObject* camera = engine.FindObject("MainCamera");
+  if (camera == nullptr) return view;
+  view.centre = camera->WorldPosition();
+  if (auto* pixelPerfect = camera->GetComponent<PixelPerfectCamera>()) {
+    view.pixelsPerUnit = pixelPerfect->PixelsPerUnit();
+  }
+  if (auto* ortho = camera->GetComponent<OrthographicCamera>()) {
+    view.background = ortho->BackgroundColor();
+  }
+  return view;
+}
+
+Rect Renderer::ToSdl(Rect screenRect) const {
+  return {screenRect.x, screenHeight_ - screenRect.y - screenRect.height, screenRect.width,
+          screenRect.height};
+}
+
+void Renderer::DrawWorld(Engine& engine, const View& view) {
+  SetColour(view.background.WithAlpha(1));
+  SDL_RenderClear(renderer_);
+  std::vector<const SpriteRenderer*> sprites;
+  WalkScenes(engine, [&sprites](SceneObject& object) {
+    for (const SpriteRenderer* sprite : object.GetComponents<SpriteRenderer>()) {
+      if (sprite->Visible() && sprite->GetSprite() != nullptr) sprites.push_back(sprite);
+    }
+  });
+  std::stable_sort(sprites.begin(), sprites.end(), [](const auto* a, const auto* b) {
+    if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
+    return a->Owner().CreationSerial() < b->Owner().CreationSerial();
+  });
+  for (const SpriteRenderer* sprite : sprites) DrawSprite(*sprite, view);
+}
+
+void Renderer::DrawSprite(const SpriteRenderer& sprite, const View& view) {
+  const Rect world = sprite.WorldBounds();
+  const auto& screen = sprite.Owner().GetScene().GetEngine().GetScreen();
+  const float scale = view.pixelsPerUnit;
+  const Rect onScreen{screen.width * 0.5f + (world.x - view.centre.x) * scale,
+                      screen.height * 0.5f + (world.y - view.centre.y) * scale, world.width * scale,
+                      world.height * scale};
+  const Rect box = ToSdl(onScreen);
+  const bool flip = sprite.FlipX() != (sprite.Owner().WorldScale().x < 0);
+  if (SDL_Texture* texture = sprites_.Find(*sprite.GetSprite())) {
+    DrawPicture(texture, box, sprite.GetColor(), flip);
+  } else {
+    DrawPlaceholder(box, sprite.GetColor(), true);
+  }
+}
+
+void Renderer::DrawCanvases(Engine& engine) {
+  std::vector<SceneObject*> canvases;
+  WalkScenes(engine, [&canvases](SceneObject& object) {
+    if (object.GetComponent<Canvas>() != nullptr) canvases.push_back(&object);
+  });
+  std::stable_sort(canvases.begin(), canvases.end(), [](SceneObject* a, SceneObject* b) {
+    return a->GetComponent<Canvas>()->SortingOrder() < b->GetComponent<Canvas>()->SortingOrder();
+  });
+  for (SceneObject* canvas : canvases) {
+    DrawWidgets(*canvas, canvas->GetComponent<Canvas>()->ScaleFactor());
+  }
+}
+
+void Renderer::DrawWidgets(SceneObject& object, float scaleFactor) {
+  if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
+  if (const auto* rect = object.GetComponent<RectTransform>()) {
+    const Rect box = ToSdl(rect->ScreenRect());
+    if (const auto* image = object.GetComponent<Image>()) DrawImage(*image, box);
+    if (const auto* label = object.GetComponent<TextLabel>()) DrawLabel(*label, box, scaleFactor);
+  }
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    SceneObject& child = *object.Child(i);
+    // A nested canvas is drawn in its own turn of sorting order.
+    if (child.GetComponent<Canvas>() == nullptr) DrawWidgets(child, scaleFactor);
+  }
+}
+
+void Renderer::DrawImage(const Image& image, Rect box) {
+  box.width *= image.FillAmount();
+  // The level's interface pictures are not drawn yet, so an image without one is only outlined:
+  // painted as a solid rectangle, the full-screen and stacked widgets would hide the board.
+  const Sprite* sprite = image.GetSprite();
+  SDL_Texture* texture = sprite != nullptr ? sprites_.Find(*sprite) : nullptr;
+  if (texture != nullptr) {
+    DrawPicture(texture, box, image.GetColor(), false);
+  } else {
+    DrawPlaceholder(box, image.GetColor(), false);
+  }
+}
+
+void Renderer::DrawLabel(const TextLabel& label, Rect box, float scaleFactor) {
+  if (!label.IsActiveAndEnabled() || label.Text().empty()) return;
+  // Sized by the box but no larger than body text at this canvas scale, so a label in a big
+  // panel does not become a headline.
+  const int largest = std::max(8, static_cast<int>(std::lround(28 * scaleFactor)));
+  const int size = std::clamp(static_cast<int>(box.height * 0.7f), 8, largest);
+  text_.DrawCentred(label.Text(), size, label.GetColor(), box);
+}
+
+void Renderer::DrawOverlay() {
+  if (overlay_.empty()) return;
+  constexpr int kSize = 20, kMargin = 16;
+  const int height = static_cast<int>(overlay_.size()) * (kSize + 6) + 2 * kMargin;
+  SetColour({0, 0, 0, 0.8f});
+  const SDL_Rect panel{kMargin, kMargin, 520, height};
+  SDL_RenderFillRect(renderer_, &panel);
+  int y = 2 * kMargin;
+  for (const std::string& line : overlay_) {
+    y += text_.DrawAt(line, kSize, {1, 1, 1, 1}, 2 * kMargin, y) + 6;
+  }
+}
+
+void Renderer::DrawPicture(SDL_Texture* texture, Rect box, Color colour, bool flip) {
+  SDL_SetTextureColorMod(texture, Byte(colour.r), Byte(colour.g), Byte(colour.b));
+  SDL_SetTextureAlphaMod(texture, Byte(colour.a));
+  const SDL_Rect area = Pixels(box);
+  SDL_RenderCopyEx(renderer_, texture, nullptr, &area, 0, nullptr,
+                   flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+// A picture not drawn yet: its area outlined (and faintly filled), so layout can be judged.
+void Renderer::DrawPlaceholder(Rect box, Color colour, bool filled) {
+  const SDL_Rect area = Pixels(box);
+  if (filled) {
+    SetColour(colour.WithAlpha(colour.a * 0.3f));
+    SDL_RenderFillRect(renderer_, &area);
+  }
+  SetColour(colour);
+  SDL_RenderDrawRect(renderer_, &area);
+}
+
+void Renderer::SetColour(Color colour) {
+  SDL_SetRenderDrawColor(renderer_, Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a));
+}
+
+}  // namespace platform::sdl

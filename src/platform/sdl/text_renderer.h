@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform::sdl {
+
+// Lines of UTF-8 text through SDL_ttf. Rendered lines are kept as white textures and tinted
+// when drawn, since interface labels show the same words frame after frame.
+class TextRenderer {
+ public:
+  static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+  explicit TextRenderer(SDL_Renderer* renderer, std::string fontPath = kFontPath);
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+  ~TextRenderer();
+
+  // Empty while the font loads; otherwise why text is not drawn.
+  const std::string& Problem() const { return problem_; }
+
+  // Centres the line in `box` (SDL pixels, y down).
+  void DrawCentred(const std::string& text, int pixelSize, Color colour, Rect box);
+  // Top-left corner at (x, y); returns the line height.
+  int DrawAt(const std::string& text, int pixelSize, Color colour, int x, int y);
+
+ private:
+  static constexpr std::size_t kMostKeptLines = 512;
+
+  TTF_Font* FontOfSize(int pixelSize);
+  SDL_Texture* LineTexture(const std::string& text, int pixelSize);
+  void DrawTexture(SDL_Texture* texture, Color colour, int x, int y);
+  void ForgetLines();
+
+  SDL_Renderer* renderer_;
+  std::string fontPath_;
+  std::string problem_;
+  std::map<int, TTF_Font*> fonts_;
+  std::map<std::pair<int, std::string>, SDL_Texture*> lines_;
+};
+
+}  // namespace platform::sdl

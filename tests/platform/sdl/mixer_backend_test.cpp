@@ -1,0 +1,81 @@
+#include "platform/sdl/mixer_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <sstream>
+#include <vector>
+
+#include "sdl_test_support.h"
+
+namespace {
+
+using platform::AudioClip;
+using platform::AudioPlayRequest;
+using platform::sdl::MixerBackend;
+
+class SdlMixerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sdl_test::UseHeadlessDrivers();
+    ASSERT_EQ(SDL_Init(0), 0);
+    mixer_ = MixerBackend::Open(err_);
+    ASSERT_NE(mixer_, nullptr) << err_.str();
+  }
+  void TearDown() override {
+    mixer_.reset();
+    SDL_Quit();
+  }
+
+  std::ostringstream err_;
+  std::unique_ptr<MixerBackend> mixer_;
+};
+
+TEST_F(SdlMixerTest, EachSourcePlaysOnItsOwnChannelAtItsVolume) {
+  const std::vector<float> tone(44100, 0.5f);
+  mixer_->RegisterSamples("Tone", tone.data(), tone.size());
+  AudioPlayRequest request;
+  request.volume = 0.5f;
+  mixer_->Play(1, AudioClip{"Tone", 1}, request);
+  mixer_->Play(2, AudioClip{"Tone", 1}, AudioPlayRequest{});
+  const int first = mixer_->ChannelOf(1), second = mixer_->ChannelOf(2);
+  ASSERT_NE(first, second);
+  EXPECT_EQ(Mix_Playing(first), 1);
+  EXPECT_EQ(Mix_Playing(second), 1);
+  EXPECT_EQ(Mix_Volume(first, -1), MIX_MAX_VOLUME / 2);
+  mixer_->SetVolume(1, 0.25f, 0);
+  EXPECT_EQ(Mix_Volume(first, -1), MIX_MAX_VOLUME / 4);
+  mixer_->Stop(1, 0);
+  EXPECT_EQ(Mix_Playing(first), 0);
+  EXPECT_EQ(Mix_Playing(second), 1) << "stopping one source leaves the others";
+}
+
+TEST_F(SdlMixerTest, AClipWithoutSamplesPlaysNothingAndCutsTheSourcesOldClip) {
+  const std::vector<std::int16_t> tone(4410, 1000);
+  mixer_->RegisterSamples("Tone", tone.data(), tone.size());
+  mixer_->Play(1, AudioClip{"Tone", 0.1f}, AudioPlayRequest{});
+  mixer_->Play(1, AudioClip{"NotSynthesisedYet", 1}, AudioPlayRequest{});
+  EXPECT_FALSE(mixer_->HasSamples("NotSynthesisedYet"));
+  EXPECT_EQ(Mix_Playing(mixer_->ChannelOf(1)), 0);
+}
+
+TEST_F(SdlMixerTest, ADelayedClipStartsWhenItsGameTimeComes) {
+  const std::vector<float> tone(4410, 0.5f);
+  mixer_->RegisterSamples("Tone", tone.data(), tone.size());
+  AudioPlayRequest request;
+  request.delay = 0.2f;
+  request.time = 1;
+  mixer_->Play(3, AudioClip{"Tone", 0.1f}, request);
+  const int channel = mixer_->ChannelOf(3);
+  mixer_->Update(1.1);
+  EXPECT_EQ(Mix_Playing(channel), 0);
+  mixer_->Update(1.25);
+  EXPECT_EQ(Mix_Playing(channel), 1);
+  mixer_->Play(3, AudioClip{"Tone", 0.1f}, request);
+  mixer_->Stop(3, 1);
+  mixer_->Update(2);
+  EXPECT_EQ(Mix_Playing(channel), 0) << "a stop also cancels a clip still waiting";
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "platform/sdl/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/camera.h"
+#include "platform/resources.h"
+#include "platform/sprite_renderer.h"
+#include "sdl_test_support.h"
+
+namespace {
+
+using platform::Engine;
+using platform::SpriteRenderer;
+
+// Draws the engine into a surface of its screen size with the software renderer.
+class SdlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sdl_test::UseHeadlessDrivers();
+    std::string error;
+    ASSERT_TRUE(context_.Start(error)) << error;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface_, nullptr);
+    software_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(software_, nullptr);
+  }
+  void TearDown() override {
+    if (software_ != nullptr) SDL_DestroyRenderer(software_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  }
+
+  void Draw(Engine& engine) {
+    platform::sdl::Renderer renderer(software_);
+    renderer.Draw(engine);
+    SDL_RenderPresent(software_);
+  }
+
+  std::vector<std::uint32_t> Capture() const {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < surface_->h; ++y) {
+      for (int x = 0; x < surface_->w; ++x) pixels.push_back(PixelAt(x, y));
+    }
+    return pixels;
+  }
+  // Whether any pixel of a screen area (y up) differs between two captures.
+  bool Differs(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
+               platform::Rect area) const {
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+      for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+        const std::size_t at = static_cast<std::size_t>((surface_->h - 1 - y) * surface_->w + x);
+        if (x >= 0 && y >= 0 && x < surface_->w && y < surface_->h && a[at] != b[at]) return true;
+      }
+    }
+    return false;
+  }
+  std::uint32_t PixelAt(int x, int sdlY) const {
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + sdlY * surface_->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[x];
+  }
+
+  // The pixel at a screen point of the engine (y up).
+  std::uint32_t PixelAt(platform::Vector2 point) const {
+    const int x = static_cast<int>(point.x);
+    const int y = surface_->h - 1 - static_cast<int>(point.y);
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[x];
+  }
+
+  platform::sdl::SdlContext context_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* software_ = nullptr;
+};
+
+// Until the art is wired into the scenes a renderer may have no picture; give it one so the
+// test sees where it is drawn.
+SpriteRenderer& WithPicture(Engine& engine, const char* object, const char* path) {
+  auto* renderer = engine.FindComponent<SpriteRenderer>(object);
+  EXPECT_NE(renderer, nullptr) << object;
+  if (renderer->GetSprite() == nullptr) {
+    renderer->SetSprite(engine.GetResources().LoadSprite(path));
+  }
+  return *renderer;
+}
+
+// A sprite's area on screen (pixels, y up) by the camera's own arithmetic.
+platform::Rect ScreenBounds(const platform::PixelPerfectCamera& camera,
+                            const SpriteRenderer& sprite) {
+  const platform::Rect world = sprite.WorldBounds();
+  const platform::Vector2 corner = camera.WorldToScreen({world.x, world.y, 0});
+  const float scale = camera.PixelsPerUnit();
+  return {corner.x, corner.y, world.width * scale, world.height * scale};
+}
+
+TEST_F(SdlRendererTest, HeroAndEnemyAppearWhereTheCameraPutsThem) {
+  Engine engine;
+  std::string error;
+  ASSERT_TRUE(sdl_test::LoadCorridor(engine, error)) << error;
+  engine.RunFor(3);  // the hero fades in during the intro
+  SpriteRenderer& hero = WithPicture(engine, "Hero", "Hero/Idle");
+  SpriteRenderer& enemy = WithPicture(engine, "Enemy01", "Enemies/Static");
+  auto* camera = engine.FindComponent<platform::PixelPerfectCamera>("MainCamera");
+  ASSERT_NE(camera, nullptr);
+  const platform::Rect heroAt = ScreenBounds(*camera, hero);
+  const platform::Rect enemyAt = ScreenBounds(*camera, enemy);
+  ASSERT_GT(enemyAt.x - heroAt.x, 100) << "the enemy stands two cells right of the hero";
+
+  Draw(engine);
+  const std::vector<std::uint32_t> shown = Capture();
+  hero.SetVisible(false);
+  enemy.SetVisible(false);
+  Draw(engine);
+  const std::vector<std::uint32_t> hidden = Capture();
+  EXPECT_TRUE(Differs(shown, hidden, heroAt));
+  EXPECT_TRUE(Differs(shown, hidden, enemyAt));
+  // Between the two, one cell from each, neither is drawn.
+  const platform::Rect between{(heroAt.x + enemyAt.x) * 0.5f, heroAt.y, 4, heroAt.height};
+  EXPECT_FALSE(Differs(shown, hidden, between));
+}
+
+TEST_F(SdlRendererTest, HigherSortingOrderIsDrawnOnTop) {
+  Engine engine;
+  platform::Scene& scene = engine.ActiveScene();
+  platform::Sprite picture;
+  auto& low = scene.CreateObject("Low").AddComponent<SpriteRenderer>(&picture);
+  auto& high = scene.CreateObject("High").AddComponent<SpriteRenderer>(&picture);
+  low.SetColor({1, 0, 0, 1});
+  high.SetColor({0, 0, 1, 1});
+  high.SetSortingOrder(-1);
+  low.SetSortingOrder(1);
+  Draw(engine);
+  SDL_Color colour{};
+  SDL_GetRGB(PixelAt({640, 360}), surface_->format, &colour.r, &colour.g, &colour.b);
+  EXPECT_GT(colour.r, colour.b) << "the later sorting order wins over the later object";
+}
+
+TEST_F(SdlRendererTest, TheHelpOverlayWritesItsLinesTopLeft) {
+  Engine engine;
+  platform::sdl::Renderer renderer(software_);
+  ASSERT_EQ(renderer.TextProblem(), "") << "fonts-dejavu-core is needed for text";
+  renderer.Draw(engine);
+  const std::vector<std::uint32_t> plain = Capture();
+  renderer.SetOverlay({"Arrows: step", "F1: this help"});
+  renderer.Draw(engine);
+  const std::vector<std::uint32_t> withHelp = Capture();
+  const float top = static_cast<float>(surface_->h);
+  EXPECT_TRUE(Differs(plain, withHelp, {32, top - 60, 200, 28})) << "the first line";
+  EXPECT_FALSE(Differs(plain, withHelp, {640, 0, 600, 300})) << "the rest of the screen";
+}
+
+}  // namespace

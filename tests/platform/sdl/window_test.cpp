@@ -1,0 +1,31 @@
+#include "platform/sdl/window.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "sdl_test_support.h"
+
+namespace {
+
+TEST(WindowTest, OpensAtTheDefaultSizeWithARendererAndCloses) {
+  sdl_test::UseHeadlessDrivers();
+  platform::sdl::SdlContext context;
+  std::string error;
+  ASSERT_TRUE(context.Start(error)) << error;
+  {
+    platform::sdl::Window window;
+    ASSERT_TRUE(window.Open("Skarnwell test", platform::sdl::Window::kDefaultWidth,
+                            platform::sdl::Window::kDefaultHeight, error))
+        << error;
+    ASSERT_NE(window.GetRenderer(), nullptr);
+    int width = 0, height = 0;
+    window.OutputSize(width, height);
+    EXPECT_EQ(width, 1280);
+    EXPECT_EQ(height, 720);
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY), "nearest");
+  }
+  EXPECT_EQ(SDL_GL_GetCurrentWindow(), nullptr);
+}
+
+}  // namespace
