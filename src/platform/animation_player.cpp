@@ -56,9 +56,8 @@ bool AnimationPlayer::HasPerFrameWork() const {
   // A track of one key holds one pose, applied when the state starts; only tracks that change
   // over time and events need the player every frame.
   const AnimationClip& clip = *clip_;
-  return clip.sprites.keys.size() > 1 || clip.tints.keys.size() > 1 ||
-         clip.fades.keys.size() > 1 || clip.moves.keys.size() > 1 || clip.scales.keys.size() > 1 ||
-         !clip.events.empty();
+  return clip.sprites.keys.size() > 1 || clip.tints.keys.size() > 1 || clip.fades.keys.size() > 1 ||
+         clip.moves.keys.size() > 1 || clip.scales.keys.size() > 1 || !clip.events.empty();
 }
 
 void AnimationPlayer::Update() {
