@@ -21,6 +21,10 @@ git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run -Werror
 echo "== normal build =="
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+echo "== a real window, on a virtual X display =="
+SKARNWELL_REAL_DISPLAY=1 xvfb-run -a build/test/skarnwell_tests \
+  --gtest_filter='WindowTest.OpensAndClosesOnARealDisplay'
+
 # Root reads and writes anything, so the store's permission cases only run as another user.
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
   echo "== store permission cases, as an unprivileged user =="

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "sdl_test_support.h"
 
 namespace {
@@ -26,6 +28,30 @@ TEST(WindowTest, OpensAtTheDefaultSizeWithARendererAndCloses) {
     EXPECT_STREQ(SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY), "nearest");
   }
   EXPECT_EQ(SDL_GL_GetCurrentWindow(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// tools/test.sh runs this one under xvfb-run, so a real X display opens and closes a window.
+TEST(WindowTest, OpensAndClosesOnARealDisplay) {
+  if (std::getenv("SKARNWELL_REAL_DISPLAY") == nullptr) {
+    GTEST_SKIP() << "needs a display; tools/test.sh runs it under xvfb-run";
+  }
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  platform::sdl::SdlContext context;
+  std::string error;
+  ASSERT_TRUE(context.Start(error)) << error;
+  platform::sdl::Window window;
+  ASSERT_TRUE(window.Open("Skarnwell", platform::sdl::Window::kDefaultWidth,
+                          platform::sdl::Window::kDefaultHeight, error))
+      << error;
+  ASSERT_NE(window.GetRenderer(), nullptr);
+  EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
+  SDL_RenderClear(window.GetRenderer());
+  SDL_RenderPresent(window.GetRenderer());
 }
 
 }  // namespace
