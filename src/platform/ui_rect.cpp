@@ -1,5 +1,7 @@
 #include "platform/ui_rect.h"
 
+#include "platform/camera.h"
+
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/ui_canvas.h"
@@ -10,9 +12,22 @@ Rect RectTransform::ScreenRect() const {
   return Place().rect;
 }
 
+RectTransform::Placement RectTransform::CanvasPlacement(const Canvas& canvas,
+                                                        const SceneObject& canvasObject) const {
+  if (canvas.RenderMode() != CanvasRenderMode::WorldSpace) {
+    return {FullScreen(), canvas.ScaleFactor()};
+  }
+  // A canvas in the world sits where the camera shows its object, and its children measure in
+  // world units: their sizes scale by the camera's pixels per unit.
+  const auto* camera = GetEngine().FindObjectOfType<PixelPerfectCamera>();
+  if (camera == nullptr) return {FullScreen(), canvas.ScaleFactor()};
+  const Vector2 centre = camera->WorldToScreen(canvasObject.WorldPosition());
+  return {{centre.x, centre.y, 0, 0}, camera->PixelsPerUnit()};
+}
+
 RectTransform::Placement RectTransform::Place() const {
   if (const auto* canvas = Owner().GetComponent<Canvas>()) {
-    return {FullScreen(), canvas->ScaleFactor()};
+    return CanvasPlacement(*canvas, Owner());
   }
   const Placement parent = ParentPlacement();
   const Rect& area = parent.rect;
@@ -29,8 +44,7 @@ RectTransform::Placement RectTransform::Place() const {
 
 RectTransform::Placement RectTransform::ParentPlacement() const {
   for (const SceneObject* p = Owner().Parent(); p != nullptr; p = p->Parent()) {
-    if (const auto* canvas = p->GetComponent<Canvas>())
-      return {FullScreen(), canvas->ScaleFactor()};
+    if (const auto* canvas = p->GetComponent<Canvas>()) return CanvasPlacement(*canvas, *p);
     if (const auto* rect = p->GetComponent<RectTransform>()) return rect->Place();
   }
   return {FullScreen(), 1};

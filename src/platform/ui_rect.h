@@ -5,6 +5,8 @@
 
 namespace platform {
 
+class Canvas;
+
 // Where a widget sits, laid out like this (all Vector2 fractions are 0..1 from the left and
 // bottom):
 // - The parent rectangle is that of the nearest ancestor with a RectTransform, or the whole
@@ -39,6 +41,7 @@ class RectTransform : public Component {
   };
   Placement Place() const;
   Placement ParentPlacement() const;
+  Placement CanvasPlacement(const Canvas& canvas, const SceneObject& canvasObject) const;
   Rect FullScreen() const;
 
   Vector2 anchoredPosition_{};

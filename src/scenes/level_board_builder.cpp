@@ -11,6 +11,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/ui_button.h"
 #include "platform/ui_canvas.h"
+#include "platform/ui_rect.h"
 #include "scenes/level_file.h"
 #include "scenes/level_layout.h"
 #include "scenes/level_resources.h"
@@ -44,6 +45,8 @@ void BuildCellChildren(platform::SceneObject& cell, const LevelCell& data,
   // The button wakes only while a cell can be chosen (MovePositions switches it on).
   platform::SceneObject& button = scene_kit::HiddenChild(canvasObject, "PositionButton");
   scene_kit::Widget(button);
+  // The button covers its cell; the cell's canvas lives in the world, so sizes are world units.
+  button.GetComponent<platform::RectTransform>()->SetSizeDelta({kCellSpacingX, kCellSpacingY});
   button.AddComponent<platform::Button>();
   button.AddComponent<UIGeneralPedestalButton>().pointerObject = &input;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/ui_canvas.h"
@@ -112,6 +113,27 @@ TEST_F(UIRectTransformTest, CanvasAndWidgetsWithoutCanvasCoverTheScreen) {
   engine_.GetScreen() = {640, 360};
   ExpectRect(rect.ScreenRect(), {5, 5, 10, 10});
   ExpectRect(canvasRect.ScreenRect(), {0, 0, 640, 360});
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// A canvas in the world (a board cell's) lies where the camera shows its object; its widgets
+// measure in world units, at 36 pixels per unit times the camera's pixel ratio.
+TEST_F(UIRectTransformTest, WorldCanvasFollowsTheCamera) {
+  SceneObject& cameraObject = engine_.ActiveScene().CreateObject("MainCamera");
+  cameraObject.SetLocalPosition({1, 0, 0});
+  auto& camera = cameraObject.AddComponent<PixelPerfectCamera>(320, 180);  // ratio 4 at 1280x720
+  ASSERT_EQ(camera.PixelRatio(), 4);
+  canvas_.SetRenderMode(CanvasRenderMode::WorldSpace);
+  canvasObject_.SetLocalPosition({2, 0.5f, 0});
+  RectTransform& button =
+      AddWidget(canvasObject_, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 0.75f});
+  // One unit right of the camera and half a unit up: 144 px right of and 72 px above the centre.
+  ExpectRect(button.ScreenRect(), {640 + 144 - 72, 360 + 72 - 54, 144, 108});
 }
 
 }  // namespace

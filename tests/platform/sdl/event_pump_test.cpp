@@ -133,9 +133,8 @@ TEST_F(SdlEventPumpTest, MouseClickOnACellStepsTheHero) {
   const SDL_Point at = CellPoint(MovePositionsList::MovePointC01);
   const platform::Vector2 point{static_cast<float>(at.x),
                                 static_cast<float>(engine_.GetScreen().height - at.y)};
-  if (engine_.Events().RaycastUI(point) != CellButton(MovePositionsList::MovePointC01)) {
-    GTEST_SKIP() << "the board's world-space canvases are not laid out at their cells yet";
-  }
+  ASSERT_EQ(engine_.Events().RaycastUI(point), CellButton(MovePositionsList::MovePointC01))
+      << "the cell's button lies under the cell";
   Push(MouseButton(SDL_MOUSEBUTTONDOWN, at));
   Push(MouseButton(SDL_MOUSEBUTTONUP, at));
   pump.Poll();
