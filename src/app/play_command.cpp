@@ -1,5 +1,6 @@
 #include "app/play_command.h"
 
+#include <charconv>
 #include <filesystem>
 #include <memory>
 
@@ -62,7 +63,23 @@ std::string DefaultLevelFile() {
   return std::string(SKARNWELL_DATA_DIR) + "/levels/area1/level01.lvl";
 }
 
-int RunPlay(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+int RunPlay(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err) {
+  // `--frames N` closes the window after N frames: for smoke tests and start-up timing.
+  std::vector<std::string> args;
+  int maxFrames = 0;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] != "--frames") {
+      args.push_back(arguments[i]);
+      continue;
+    }
+    const std::string value = i + 1 < arguments.size() ? arguments[++i] : "";
+    const auto [end, problem] =
+        std::from_chars(value.data(), value.data() + value.size(), maxFrames);
+    if (problem != std::errc() || end != value.data() + value.size() || maxFrames <= 0) {
+      err << "skarnwell play: --frames needs a number of frames above 0\n";
+      return kExitUsage;
+    }
+  }
   if (args.size() > 1) {
     err << "skarnwell play: expected one LEVEL_FILE\n";
     return kExitUsage;
@@ -81,6 +98,7 @@ int RunPlay(const std::vector<std::string>& args, std::ostream&, std::ostream& e
   }
   platform::sdl::SdlApp::Options options;
   options.helpLines = HelpLines();
+  options.maxFrames = maxFrames;
   options.onButton = [&engine](InputButton button) {
     KeyboardControls::HandleKey(engine, GameKeyFor(button));
   };
