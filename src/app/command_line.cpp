@@ -21,7 +21,7 @@ struct Command {
 };
 
 constexpr std::array kCommands{
-    Command{"play", "play LEVEL_FILE", "open one level file in the window", true},
+    Command{"play", "play LEVEL_FILE [--frames N]", "open one level file in the window", true},
     Command{"sim", "sim LEVEL_FILE [--save FILE] [--set KEY=VALUE]... [--commands FILE]",
             "run a level with no window, driven by commands", true},
     Command{"check", "check LEVEL_FILE...", "validate level files", true},

@@ -10,6 +10,7 @@
 #include "platform/scene_object.h"
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
+#include "platform/ui_rect.h"
 #include "platform/ui_text.h"
 #include "scenes/level_file.h"
 #include "scenes/level_resources.h"
@@ -20,6 +21,7 @@ namespace skarnwell {
 namespace {
 
 using platform::SceneObject;
+using platform::Vector2;
 
 constexpr std::string_view kHudSet = "UIGameScene";
 constexpr std::string_view kButtonSet = "UIButtons";
@@ -30,6 +32,47 @@ platform::AnimationPlayer* PlayerOf(SceneObject& object) {
 
 platform::Image* ImageOf(SceneObject& object) {
   return object.GetComponent<platform::Image>();
+}
+
+// Layout in canvas units; the canvas is about 850 x 480 of them at 1280 x 720.
+constexpr float kMargin = 12;
+constexpr float kCornerButton = 56;
+constexpr Vector2 kTopLeft{0, 1};
+constexpr Vector2 kTopRight{1, 1};
+constexpr Vector2 kBottomLeft{0, 0};
+constexpr Vector2 kBottomRight{1, 0};
+constexpr Vector2 kTopCentre{0.5f, 1};
+
+platform::RectTransform& RectOf(SceneObject& object) {
+  return *object.GetComponent<platform::RectTransform>();
+}
+
+// Pinned to one point of the parent, so it keeps its size and distance to that edge.
+SceneObject& Place(SceneObject& object, Vector2 anchor, Vector2 position, Vector2 size) {
+  platform::RectTransform& rect = RectOf(object);
+  rect.SetAnchor(anchor);
+  rect.SetPivot(anchor);
+  rect.SetAnchoredPosition(position);
+  rect.SetSizeDelta(size);
+  return object;
+}
+
+// Filling the parent, grown by `grow` (negative: inset).
+SceneObject& Stretch(SceneObject& object, Vector2 grow = {}) {
+  platform::RectTransform& rect = RectOf(object);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetPivot({0.5f, 0.5f});
+  rect.SetAnchoredPosition({});
+  rect.SetSizeDelta(grow);
+  return object;
+}
+
+// Pictures over buttons or the board must not swallow the clicks meant for them.
+SceneObject& Decoration(SceneObject& object) {
+  if (platform::Image* image = object.GetComponent<platform::Image>()) {
+    image->SetRaycastTarget(false);
+  }
+  return object;
 }
 
 SceneObject& HudPart(SceneObject& parent, std::string name, const LevelResources& resources) {
@@ -43,10 +86,12 @@ SceneObject& IconButton(SceneObject& hud, std::string name, const LevelResources
   object.AddComponent<platform::Button>();
   auto& look = object.AddComponent<Look>();
   look.buttonAnimator = PlayerOf(object);
-  look.buttonBackground = &scene_kit::WidgetChild(object, "ButtonBackground");
-  look.buttonImage = ImageOf(scene_kit::WidgetChild(object, "ButtonIcon"));
+  look.buttonBackground = &Decoration(Stretch(scene_kit::WidgetChild(object, "ButtonBackground")));
+  look.buttonImage =
+      ImageOf(Decoration(Stretch(scene_kit::WidgetChild(object, "ButtonIcon"), {-16, -16})));
   SceneObject& halo =
       scene_kit::AnimatedWidgetChild(object, "ButtonIndication", resources, kButtonSet);
+  Decoration(Stretch(halo, {12, 12}));
   look.buttonIndicationImage = ImageOf(halo);
   look.buttonIndicationAnimator = PlayerOf(halo);
   return object;
@@ -59,10 +104,12 @@ void Bind(SceneObject* button, std::function<void()> handler) {
 // Children 0 frame, 1 the selected skill's icon, 2 the frame's selection animation.
 void BuildSkillButton(SceneObject& hud, UIGameScene& ui, const LevelResources& resources) {
   SceneObject& button = HudPart(hud, "UISkillSelectionButton", resources);
+  Place(button, kBottomRight, {-kMargin, kMargin}, {72, 72});
   button.AddComponent<platform::Button>();
-  scene_kit::WidgetChild(button, "UISkillSelectionFrame");
-  ui.uiSkillSelectionImage = ImageOf(scene_kit::WidgetChild(button, "UISkillSelectionImage"));
-  HudPart(button, "UISkillSelectionActive", resources);
+  Decoration(Stretch(scene_kit::WidgetChild(button, "UISkillSelectionFrame")));
+  ui.uiSkillSelectionImage = ImageOf(
+      Decoration(Stretch(scene_kit::WidgetChild(button, "UISkillSelectionImage"), {-20, -20})));
+  Decoration(Stretch(HudPart(button, "UISkillSelectionActive", resources), {10, 10}));
   ui.uiSkillSelectionButton = &button;
 }
 
@@ -71,6 +118,11 @@ void BuildButtons(SceneObject& hud, UIGameScene& ui, const LevelResources& resou
   ui.uiUndoButton = &IconButton<UIGeneralButtonCorner>(hud, "UIUndoButton", resources);
   ui.uiPauseButton = &IconButton<UIGeneralButtonCorner>(hud, "UIPauseButton", resources);
   ui.uiCancelSkillButton = &IconButton<UIGeneralButtonHex>(hud, "UICancelSkillButton", resources);
+  const Vector2 corner{kCornerButton, kCornerButton};
+  Place(*ui.uiUndoButton, kBottomLeft, {kMargin, kMargin}, corner);
+  Place(*ui.uiPauseButton, kTopRight, {-kMargin, -kMargin}, corner);
+  // Beside the skill button it replaces while a skill is being aimed.
+  Place(*ui.uiCancelSkillButton, kBottomRight, {-kMargin - 72 - 12, kMargin + 8}, corner);
   Bind(ui.uiSkillSelectionButton, [&ui] { ui.InputSpecialSkillUIActivate(); });
   Bind(ui.uiUndoButton, [&ui] { ui.InputUndo(); });
   Bind(ui.uiPauseButton, [&ui] { ui.InputPause(); });
