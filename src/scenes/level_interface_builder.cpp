@@ -33,6 +33,33 @@ namespace skarnwell {
 namespace {
 
 using platform::SceneObject;
+using platform::Vector2;
+
+platform::RectTransform& RectOf(SceneObject& object) {
+  return *object.GetComponent<platform::RectTransform>();
+}
+
+// Centred on a point of the parent (0..1 fractions), at a fixed size in canvas units.
+SceneObject& Place(SceneObject& object, Vector2 anchor, Vector2 position, Vector2 size) {
+  platform::RectTransform& rect = RectOf(object);
+  rect.SetAnchor(anchor);
+  rect.SetAnchoredPosition(position);
+  rect.SetSizeDelta(size);
+  return object;
+}
+
+// Filling the parent: the panels cover the screen at any size.
+SceneObject& Stretch(SceneObject& object) {
+  platform::RectTransform& rect = RectOf(object);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta({});
+  return object;
+}
+
+SceneObject& Decoration(SceneObject& object) {
+  if (auto* image = object.GetComponent<platform::Image>()) image->SetRaycastTarget(false);
+  return object;
+}
 
 platform::Button& ButtonOn(SceneObject& object) {
   scene_kit::Widget(object);
@@ -46,22 +73,35 @@ SceneObject& MenuButton(SceneObject& parent, std::string name, const LevelResour
   object.AddComponent<platform::Button>();
   auto& look = object.AddComponent<UIGeneralButton>();
   look.buttonAnimator = object.GetComponent<platform::AnimationPlayer>();
-  look.buttonBackground = &scene_kit::WidgetChild(object, "ButtonBackground");
+  // Only the button itself catches the click.
+  look.buttonBackground = &Decoration(Stretch(scene_kit::WidgetChild(object, "ButtonBackground")));
   look.buttonText = &scene_kit::TextChild(object, "ButtonText");
+  Stretch(look.buttonText->Owner());
   return object;
 }
 
 void BuildSkillSelection(SceneObject& canvas, UIGameCanvas& registry,
                          const LevelResources& resources) {
   SceneObject& panel = scene_kit::HiddenChild(canvas, "UISkillSelection");
+  // A full-screen panel, so the board is not clicked through it.
   scene_kit::Widget(panel);
+  Stretch(panel);
   auto& skills = panel.AddComponent<UISkillSelection>();
   SceneObject& container = scene_kit::AnimatedWidgetChild(panel, "SkillSelectionButtonsContainer",
                                                           resources, "UISkillSelection");
+  // A row of four above the skill button, at the bottom right.
+  constexpr float kButton = 64, kGap = 12;
+  constexpr float kWidth = 4 * kButton + 5 * kGap;
+  RectOf(container).SetAnchor({1, 0});
+  RectOf(container).SetPivot({1, 0});
+  RectOf(container).SetAnchoredPosition({-12, 96});
+  RectOf(container).SetSizeDelta({kWidth, kButton + 2 * kGap});
   SceneObject* buttons[4] = {};
   for (int n = 1; n <= 4; ++n) {
     buttons[n - 1] = &scene_kit::AnimatedWidgetChild(
         container, scene_kit::Numbered("UISSButton", n), resources, "UISkillSelection");
+    const float x = kGap + kButton / 2 + static_cast<float>(n - 1) * (kButton + kGap);
+    Place(*buttons[n - 1], {0, 0.5f}, {x, 0}, {kButton, kButton});
     buttons[n - 1]->AddComponent<platform::Button>();
   }
   skills.UISSButton01 = buttons[0];
@@ -76,9 +116,13 @@ void BuildSkillSelection(SceneObject& canvas, UIGameCanvas& registry,
       [&skills] { skills.InputSpecialSkill03Selected(); });
   buttons[3]->GetComponent<platform::Button>()->AddClickHandler(
       [&skills] { skills.InputSpecialSkill04Selected(); });
-  ButtonOn(panel.CreateChild("UISSButtonClose")).AddClickHandler([&skills] {
-    skills.InputSpecialSkillUIDeactivate();
-  });
+  SceneObject& close = panel.CreateChild("UISSButtonClose");
+  ButtonOn(close).AddClickHandler([&skills] { skills.InputSpecialSkillUIDeactivate(); });
+  // Where the skill button was, so a second press there closes the row.
+  RectOf(close).SetAnchor({1, 0});
+  RectOf(close).SetPivot({1, 0});
+  RectOf(close).SetAnchoredPosition({-12, 12});
+  RectOf(close).SetSizeDelta({72, 72});
   registry.UISkillSelection = &panel;
 }
 
@@ -86,11 +130,18 @@ void BuildMenuButtons(SceneObject& general, UIPauseAndGameOver& menu,
                       const LevelResources& resources) {
   SceneObject& buttons = general.CreateChild("UIMenuButtons");
   menu.uiMenuButtons = &buttons;
-  menu.buttonPlayNext = &MenuButton(buttons, "ButtonPlayNext", resources);
-  menu.buttonReturn = &MenuButton(buttons, "ButtonReturn", resources);
-  menu.buttonReplay = &MenuButton(buttons, "ButtonReplay", resources);
-  menu.buttonTutorial = &MenuButton(buttons, "ButtonTutorial", resources);
-  menu.buttonQuit = &MenuButton(buttons, "ButtonQuit", resources);
+  // One column in the lower part of the dialog; the container has no rectangle of its own.
+  int row = 0;
+  auto entry = [&](std::string name) {
+    SceneObject& button = MenuButton(buttons, std::move(name), resources);
+    Place(button, {0.5f, 0.5f}, {0, -10 - 40 * static_cast<float>(row++)}, {220, 34});
+    return &button;
+  };
+  menu.buttonPlayNext = entry("ButtonPlayNext");
+  menu.buttonReturn = entry("ButtonReturn");
+  menu.buttonReplay = entry("ButtonReplay");
+  menu.buttonTutorial = entry("ButtonTutorial");
+  menu.buttonQuit = entry("ButtonQuit");
   auto bind = [](SceneObject* button, auto handler) {
     button->GetComponent<platform::Button>()->AddClickHandler(handler);
   };
@@ -105,26 +156,35 @@ void BuildPauseAndGameOver(SceneObject& canvas, UIGameCanvas& registry,
                            const LevelResources& resources) {
   SceneObject& panel = scene_kit::HiddenChild(canvas, "UIPauseAndGameOver");
   scene_kit::Widget(panel);
+  Stretch(panel);
   auto& menu = panel.AddComponent<UIPauseAndGameOver>();
   SceneObject& general =
       scene_kit::AnimatedWidgetChild(panel, "UIGeneral", resources, "UIPauseAndGameOver");
+  Place(general, {0.5f, 0.5f}, {}, {300, 340});
   menu.uiGeneral = &general;
   BuildMenuButtons(general, menu, resources);
   SceneObject& medals = general.CreateChild("UIMedalsContainer");
   menu.uiMedalsContainer = &medals;
-  menu.medal01 =
-      &scene_kit::AnimatedWidgetChild(medals, "Medal01", resources, "UIPauseAndGameOver");
-  menu.medal02 =
-      &scene_kit::AnimatedWidgetChild(medals, "Medal02", resources, "UIPauseAndGameOver");
-  menu.medal03 =
-      &scene_kit::AnimatedWidgetChild(medals, "Medal03", resources, "UIPauseAndGameOver");
+  // Three medals in a row near the top of the dialog.
+  SceneObject* medalSlots[3] = {};
+  for (int n = 1; n <= 3; ++n) {
+    SceneObject& medal = scene_kit::AnimatedWidgetChild(medals, scene_kit::Numbered("Medal", n),
+                                                        resources, "UIPauseAndGameOver");
+    Decoration(Place(medal, {0.5f, 1}, {static_cast<float>(n - 2) * 64, -46}, {52, 52}));
+    medalSlots[n - 1] = &medal;
+  }
+  menu.medal01 = medalSlots[0];
+  menu.medal02 = medalSlots[1];
+  menu.medal03 = medalSlots[2];
   SceneObject& beacon = general.CreateChild("UIBeaconContainer");
   menu.uiBeaconContainer = &beacon;
   menu.beaconStatusText = &scene_kit::TextChild(beacon, "BeaconStatusText");
+  Place(menu.beaconStatusText->Owner(), {0.5f, 1}, {0, -96}, {260, 24});
   // The saving icon's container stays hidden until something is saved.
   SceneObject& saving = scene_kit::HiddenChild(general, "SavingIndicatorContainer");
   SceneObject& icon =
       scene_kit::AnimatedWidgetChild(saving, "SavingIndicator", resources, "SavingIndicator");
+  Decoration(Place(icon, {1, 0}, {-22, 22}, {28, 28}));
   icon.AddComponent<SavingIndicator>();
   menu.savingIndicator = &icon;
   registry.UIPauseAndGameOver = &panel;
@@ -133,10 +193,12 @@ void BuildPauseAndGameOver(SceneObject& canvas, UIGameCanvas& registry,
 void BuildStandInPanels(SceneObject& canvas, UIGameCanvas& registry) {
   SceneObject& tutorials = scene_kit::HiddenChild(canvas, "UISceneTutorials");
   scene_kit::Widget(tutorials);
+  Stretch(tutorials);
   tutorials.AddComponent<UISceneTutorials>();
   registry.UISceneTutorials = &tutorials;
   SceneObject& interstitials = scene_kit::HiddenChild(canvas, "UISceneInterstitials");
   scene_kit::Widget(interstitials);
+  Stretch(interstitials);
   interstitials.AddComponent<UISceneInterstitials>();
   registry.UISceneInterstitials = &interstitials;
 }
@@ -146,16 +208,18 @@ void BuildLoadingScreen(SceneObject& canvas, UIGameCanvas& registry,
                         const LevelResources& resources) {
   SceneObject& screen = scene_kit::HiddenChild(canvas, "UILoadingScreen");
   scene_kit::Widget(screen).SetColor({1, 1, 1, 0});
+  Stretch(screen);
   auto& loading = screen.AddComponent<UILoadingScreen>();
-  loading.loadingScreenBackground = &scene_kit::AnimatedWidgetChild(
-      screen, "LoadingScreenBackground", resources, "UILoadingScreen");
+  loading.loadingScreenBackground = &Stretch(scene_kit::AnimatedWidgetChild(
+      screen, "LoadingScreenBackground", resources, "UILoadingScreen"));
   loading.loadingScreenIndicator = &scene_kit::AnimatedWidgetChild(screen, "LoadingScreenIndicator",
                                                                    resources, "UILoadingScreen");
+  Decoration(Place(*loading.loadingScreenIndicator, {1, 0}, {-40, 40}, {40, 40}));
   registry.UILoadingScreen = &screen;
 }
 
 void BuildLimitMask(SceneObject& canvas) {
-  SceneObject& mask = scene_kit::WidgetChild(canvas, "UIGameLimitMask");
+  SceneObject& mask = Stretch(scene_kit::WidgetChild(canvas, "UIGameLimitMask"));
   mask.GetComponent<platform::Image>()->SetColor({0, 0, 0, 0});
   mask.GetComponent<platform::Image>()->SetRaycastTarget(false);
   mask.AddComponent<UIGameLimitMaskUnhide>();
