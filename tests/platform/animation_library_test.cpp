@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 namespace platform {
 namespace {
 
@@ -15,24 +17,14 @@ namespace fs = std::filesystem;
 
 class AnimationLibraryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "skarnwell-anim-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void SetUp() override { ASSERT_TRUE(folder_.Made()); }
 
   fs::path Write(const std::string& name, std::string_view content) {
-    const fs::path file = dir_ / name;
-    std::ofstream out(file, std::ios::binary);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    return file;
+    return folder_.Write(name, content);
   }
 
-  fs::path dir_;
+  test_support::TempFolder folder_{"skarnwell-anim"};
+  const fs::path& dir_ = folder_.Path();
   AnimationLibrary library_;
   std::vector<std::string> errors_;
 };
