@@ -104,6 +104,10 @@ void MixerBackend::Play(int sourceId, const AudioClip& clip, const AudioPlayRequ
   Stop(sourceId, request.time);
   Mix_Volume(channel, MixerVolume(request.volume));
   auto found = chunks_.find(clip.name);
+  if (found == chunks_.end() && sampleSource_) {
+    sampleSource_(clip.name);
+    found = chunks_.find(clip.name);
+  }
   if (found == chunks_.end()) return;
   if (request.delay > 0) {
     delayed_.push_back(

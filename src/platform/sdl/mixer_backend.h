@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -32,6 +33,11 @@ class MixerBackend : public AudioBackend {
   void RegisterSamples(const std::string& clipName, const std::int16_t* samples, std::size_t count,
                        int sampleRate = kSampleRate);
   bool HasSamples(const std::string& clipName) const { return chunks_.count(clipName) != 0; }
+  // Asked for a clip's samples the first time it plays without any (the game renders long
+  // clips, such as music, only when they are wanted); it may call RegisterSamples.
+  void SetSampleSource(std::function<void(const std::string& clipName)> source) {
+    sampleSource_ = std::move(source);
+  }
 
   void Play(int sourceId, const AudioClip& clip, const AudioPlayRequest& request) override;
   void Stop(int sourceId, double time) override;
@@ -64,6 +70,7 @@ class MixerBackend : public AudioBackend {
   void Forget(const std::string& clipName);
 
   std::map<std::string, std::unique_ptr<Samples>> chunks_;
+  std::function<void(const std::string&)> sampleSource_;
   std::map<int, int> channels_;  // source id -> channel
   std::vector<Delayed> delayed_;
 };

@@ -32,7 +32,12 @@ TEST(SynthesisedAudio, EveryNameTheGamePlaysHasSamplesInTheMixer) {
     expectAll(skarnwell::kOneShotSounds);
     expectAll(skarnwell::kSoundLoops);
     expectAll(skarnwell::kSoundsOnce);
-    expectAll(skarnwell::kMusicTracks);
+    for (const auto& track : skarnwell::kMusicTracks) {
+      const std::string name(track.name);
+      EXPECT_FALSE(mixer->HasSamples(name)) << name << " waits until it plays";
+      mixer->Play(1, platform::AudioClip{name, track.length}, platform::AudioPlayRequest{});
+      EXPECT_TRUE(mixer->HasSamples(name)) << name;
+    }
   }
   SDL_Quit();
 }
