@@ -10,7 +10,7 @@
 #include "enemies/enemy_types.h"
 #include "hero/hero.h"
 #include "hero/hero_facing_directions.h"
-#include "hero/hero_special_skills_list.h"
+#include "hero/hero_skill_list.h"
 #include "input/user_input.h"
 #include "platform/engine.h"
 #include "turn/challenges.h"

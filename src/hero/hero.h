@@ -6,8 +6,8 @@
 
 #include "board/move_positions_list.h"
 #include "hero/hero_facing_directions.h"
-#include "hero/hero_special_skills.h"
-#include "hero/hero_special_skills_list.h"
+#include "hero/hero_skill_list.h"
+#include "hero/hero_skills.h"
 #include "platform/math.h"
 #include "platform/sequence.h"
 #include "turn/game_states.h"

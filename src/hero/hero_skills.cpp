@@ -1,4 +1,4 @@
-#include "hero/hero_special_skills.h"
+#include "hero/hero_skills.h"
 
 #include "board/move_point.h"
 #include "enemies/enemy_base.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "hero/hero_special_skills_cursor_directions.h"
+#include "hero/hero_skill_cursor_directions.h"
 #include "platform/behaviour.h"
 #include "platform/sequence.h"
 
