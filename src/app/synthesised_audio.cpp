@@ -1,5 +1,6 @@
 #include "app/synthesised_audio.h"
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,33 +14,46 @@ namespace skarnwell {
 
 namespace {
 
-template <class Bank>
-void RegisterAll(Bank& bank, platform::sdl::MixerBackend& mixer) {
-  for (const std::string& name : bank.Names()) {
-    if (const PcmBuffer* buffer = bank.Render(name)) {
-      mixer.RegisterSamples(name, buffer->Samples().data(), buffer->FrameCount());
+using platform::sdl::MixerBackend;
+
+// Nothing is rendered at start-up, so the first frame is not kept waiting: an effect (under a
+// few seconds) renders when it first plays; a track (a minute) renders on another thread and
+// starts when ready.
+class SynthesisedSampleSource {
+ public:
+  SynthesisedSampleSource(std::shared_ptr<const SoundBank> sounds,
+                          std::shared_ptr<const MusicBank> music, MixerBackend& mixer)
+      : sounds_(std::move(sounds)), music_(std::move(music)), mixer_(mixer) {}
+
+  MixerBackend::FutureSamples operator()(const std::string& clipName) const {
+    if (auto effect = sounds_->Synthesise(clipName)) {
+      mixer_.RegisterSamples(clipName, effect->Samples().data(), effect->FrameCount());
+      return {};
     }
+    const Song* song = music_->Find(clipName);
+    if (song == nullptr) return {};
+    // The bank travels with the task: the song must outlive the mixer's wait for it.
+    return std::async(std::launch::async, [music = music_, song, seed = SeedFromName(clipName)] {
+      return SongRenderer(*song).Render(seed).Samples();
+    });
   }
-}
+
+ private:
+  std::shared_ptr<const SoundBank> sounds_;
+  std::shared_ptr<const MusicBank> music_;
+  MixerBackend& mixer_;
+};
 
 }  // namespace
 
-void RegisterSynthesisedAudio(platform::sdl::MixerBackend& mixer, std::ostream& err) {
+void RegisterSynthesisedAudio(MixerBackend& mixer, std::ostream& err) {
   const std::string data = SKARNWELL_DATA_DIR;
   std::vector<std::string> errors;
-  SoundBank sounds;
-  if (sounds.Load(data + "/sounds/effects.txt", errors)) RegisterAll(sounds, mixer);
-  // A track is a minute of samples: render each only when it first plays, and keep just the
-  // mixer's copy, so start-up stays quick and memory small.
+  auto sounds = std::make_shared<SoundBank>();
   auto music = std::make_shared<MusicBank>();
-  if (music->LoadFolder(data + "/music", errors)) {
-    mixer.SetSampleSource([music, &mixer](const std::string& clipName) {
-      const Song* song = music->Find(clipName);
-      if (song == nullptr) return;
-      const PcmBuffer buffer = SongRenderer(*song).Render(SeedFromName(clipName));
-      mixer.RegisterSamples(clipName, buffer.Samples().data(), buffer.FrameCount());
-    });
-  }
+  sounds->Load(data + "/sounds/effects.txt", errors);
+  music->LoadFolder(data + "/music", errors);
+  mixer.SetSampleSource(SynthesisedSampleSource(sounds, music, mixer));
   for (const std::string& error : errors) err << error << "\n";
 }
 

@@ -1,16 +1,17 @@
 #include "audio/synth/oscillator.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "audio/synth/pcm_buffer.h"
+#include "audio/synth/sine_table.h"
 
 namespace skarnwell {
 
 float Oscillator::Next(double hz) {
   const float sample = wave_ == Waveform::Noise ? Noise() : Shape();
-  phase_ += hz / PcmBuffer::kSampleRate;
-  phase_ -= std::floor(phase_);
+  constexpr double kSecondsPerSample = 1.0 / PcmBuffer::kSampleRate;
+  phase_ += hz * kSecondsPerSample;
+  if (phase_ >= 1) phase_ -= std::floor(phase_);
   return sample;
 }
 
@@ -24,7 +25,7 @@ float Oscillator::Shape() const {
   const auto p = static_cast<float>(phase_);
   switch (wave_) {
     case Waveform::Sine:
-      return std::sin(2 * std::numbers::pi_v<float> * p);
+      return SineOfCycles(phase_);
     case Waveform::Square:
       return p < duty_ ? 1.0f : -1.0f;
     case Waveform::Triangle:

@@ -40,7 +40,13 @@ const PcmBuffer* SoundBank::Render(const std::string& name) {
   if (const auto done = rendered_.find(name); done != rendered_.end()) return &done->second;
   const SoundDefinition* sound = Find(name);
   if (!sound) return nullptr;
-  return &rendered_.emplace(name, Synthesise(*sound)).first->second;
+  return &rendered_.emplace(name, SynthesiseDefinition(*sound)).first->second;
+}
+
+std::optional<PcmBuffer> SoundBank::Synthesise(const std::string& name) const {
+  const SoundDefinition* sound = Find(name);
+  if (!sound) return std::nullopt;
+  return SynthesiseDefinition(*sound);
 }
 
 const SoundDefinition* SoundBank::Find(const std::string& name) const {
@@ -54,7 +60,7 @@ std::vector<std::string> SoundBank::Names() const {
   return names;
 }
 
-PcmBuffer SoundBank::Synthesise(const SoundDefinition& sound) {
+PcmBuffer SoundBank::SynthesiseDefinition(const SoundDefinition& sound) {
   const VoiceRenderer voice(sound.voice, SeedFromName(sound.name));
   const std::size_t frames = PcmBuffer::FramesFor(sound.length);
   if (!sound.loop) return PcmBuffer(voice.Render(sound.pitch, frames, true));

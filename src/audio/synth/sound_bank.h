@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,14 @@ class SoundBank {
   bool Load(const std::string& path, std::vector<std::string>& errors);
   // Nullptr for an unknown name. The buffer lives as long as the bank.
   const PcmBuffer* Render(const std::string& name);
+  // Renders without keeping a copy, for callers that store the samples themselves.
+  std::optional<PcmBuffer> Synthesise(const std::string& name) const;
 
   const SoundDefinition* Find(const std::string& name) const;
   std::vector<std::string> Names() const;
 
  private:
-  static PcmBuffer Synthesise(const SoundDefinition& sound);
+  static PcmBuffer SynthesiseDefinition(const SoundDefinition& sound);
 
   std::map<std::string, SoundDefinition> definitions_;
   std::map<std::string, PcmBuffer> rendered_;

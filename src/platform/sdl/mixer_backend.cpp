@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -40,7 +41,7 @@ std::vector<std::uint8_t> ToDeviceFormat(const std::int16_t* samples, std::size_
 
 std::unique_ptr<MixerBackend> MixerBackend::Open(std::ostream& err) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+      Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, 1024) != 0) {
     err << "no sound: cannot open an audio device (" << SDL_GetError() << ")\n";
     return nullptr;
   }
@@ -48,6 +49,7 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::ostream& err) {
 }
 
 MixerBackend::~MixerBackend() {
+  pending_.clear();  // waits for clips still being made, which write nothing of ours
   Mix_HaltChannel(-1);
   for (auto& [name, samples] : chunks_) Mix_FreeChunk(samples->chunk);
   Mix_CloseAudio();
@@ -58,7 +60,9 @@ void MixerBackend::RegisterSamples(const std::string& clipName, const float* sam
                                    std::size_t count, int sampleRate) {
   std::vector<std::int16_t> whole(count);
   for (std::size_t i = 0; i < count; ++i) {
-    whole[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767));
+    // Rounds half away from zero without lround, which is slow over a minute of music.
+    const float scaled = std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f;
+    whole[i] = static_cast<std::int16_t>(scaled + (scaled >= 0 ? 0.5f : -0.5f));
   }
   RegisterSamples(clipName, whole.data(), count, sampleRate);
 }
@@ -80,9 +84,7 @@ void MixerBackend::Forget(const std::string& clipName) {
   for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
     if (Mix_GetChunk(channel) == found->second->chunk) Mix_HaltChannel(channel);
   }
-  Mix_Chunk* old = found->second->chunk;
-  std::erase_if(delayed_, [old](const Delayed& entry) { return entry.chunk == old; });
-  Mix_FreeChunk(old);
+  Mix_FreeChunk(found->second->chunk);
   chunks_.erase(found);
 }
 
@@ -103,18 +105,39 @@ void MixerBackend::Play(int sourceId, const AudioClip& clip, const AudioPlayRequ
   const int channel = ChannelFor(sourceId);
   Stop(sourceId, request.time);
   Mix_Volume(channel, MixerVolume(request.volume));
+  if (!EnsureSamples(clip.name)) return;
   auto found = chunks_.find(clip.name);
-  if (found == chunks_.end() && sampleSource_) {
-    sampleSource_(clip.name);
-    found = chunks_.find(clip.name);
-  }
-  if (found == chunks_.end()) return;
-  if (request.delay > 0) {
-    delayed_.push_back(
-        {sourceId, found->second->chunk, request.loop, request.time + request.delay});
+  if (request.delay > 0 || found == chunks_.end()) {
+    delayed_.push_back({sourceId, clip.name, request.loop, request.time + request.delay});
     return;
   }
   Start(channel, found->second->chunk, request.loop);
+}
+
+bool MixerBackend::EnsureSamples(const std::string& clipName) {
+  if (chunks_.contains(clipName) || pending_.contains(clipName)) return true;
+  if (!sampleSource_) return false;
+  FutureSamples coming = sampleSource_(clipName);
+  if (coming.valid()) pending_.emplace(clipName, std::move(coming));
+  return chunks_.contains(clipName) || pending_.contains(clipName);
+}
+
+void MixerBackend::CollectPending(bool wait) {
+  for (auto entry = pending_.begin(); entry != pending_.end();) {
+    FutureSamples& coming = entry->second;
+    if (!wait && coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++entry;
+      continue;
+    }
+    const std::vector<float> samples = coming.get();
+    const std::string name = entry->first;
+    entry = pending_.erase(entry);
+    RegisterSamples(name, samples.data(), samples.size());
+  }
+}
+
+void MixerBackend::AwaitPendingSamples() {
+  CollectPending(true);
 }
 
 void MixerBackend::Start(int channel, Mix_Chunk* chunk, bool loop) {
@@ -122,13 +145,19 @@ void MixerBackend::Start(int channel, Mix_Chunk* chunk, bool loop) {
 }
 
 void MixerBackend::Update(double gameTime) {
+  CollectPending(false);
   std::vector<Delayed> due;
   std::erase_if(delayed_, [&](const Delayed& entry) {
-    if (entry.startTime > gameTime) return false;
+    if (entry.startTime > gameTime || pending_.contains(entry.clipName)) return false;
     due.push_back(entry);
     return true;
   });
-  for (const Delayed& entry : due) Start(ChannelFor(entry.sourceId), entry.chunk, entry.loop);
+  for (const Delayed& entry : due) {
+    // A clip forgotten meanwhile (registered anew and then refused) simply does not start.
+    if (auto found = chunks_.find(entry.clipName); found != chunks_.end()) {
+      Start(ChannelFor(entry.sourceId), found->second->chunk, entry.loop);
+    }
+  }
 }
 
 void MixerBackend::Stop(int sourceId, double) {

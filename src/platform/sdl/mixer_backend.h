@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -19,6 +20,9 @@ namespace platform::sdl {
 class MixerBackend : public AudioBackend {
  public:
   static constexpr int kSampleRate = 44100;
+  // Every clip is mono, so a mono mix loses nothing and halves the memory the chunks take;
+  // SDL spreads it over the device's speakers.
+  static constexpr int kChannels = 1;
 
   // nullptr (after saying why on `err`) when there is no audio device: the game runs silent.
   static std::unique_ptr<MixerBackend> Open(std::ostream& err);
@@ -33,11 +37,17 @@ class MixerBackend : public AudioBackend {
   void RegisterSamples(const std::string& clipName, const std::int16_t* samples, std::size_t count,
                        int sampleRate = kSampleRate);
   bool HasSamples(const std::string& clipName) const { return chunks_.count(clipName) != 0; }
-  // Asked for a clip's samples the first time it plays without any (the game renders long
-  // clips, such as music, only when they are wanted); it may call RegisterSamples.
-  void SetSampleSource(std::function<void(const std::string& clipName)> source) {
-    sampleSource_ = std::move(source);
-  }
+  // Samples that another thread is still making: mono floats at kSampleRate.
+  using FutureSamples = std::future<std::vector<float>>;
+  // Asked for a clip's samples the first time it plays without any, so clips are made only when
+  // wanted. It may call RegisterSamples at once, or return a future: the clip then starts (late)
+  // in the Update that finds the samples ready. An invalid future means there are none.
+  using SampleSource = std::function<FutureSamples(const std::string& clipName)>;
+  void SetSampleSource(SampleSource source) { sampleSource_ = std::move(source); }
+  bool IsPending(const std::string& clipName) const { return pending_.count(clipName) != 0; }
+  // Waits for every clip still being made and registers it: for tools and tests that need the
+  // samples now. Update does the same without waiting.
+  void AwaitPendingSamples();
 
   void Play(int sourceId, const AudioClip& clip, const AudioPlayRequest& request) override;
   void Stop(int sourceId, double time) override;
@@ -56,10 +66,10 @@ class MixerBackend : public AudioBackend {
     Mix_Chunk* chunk = nullptr;
   };
 
-  // A clip asked for with a delay, waiting for its start time.
+  // A clip waiting for its start time or for its samples.
   struct Delayed {
     int sourceId;
-    Mix_Chunk* chunk;
+    std::string clipName;
     bool loop;
     double startTime;
   };
@@ -68,9 +78,13 @@ class MixerBackend : public AudioBackend {
   void Start(int channel, Mix_Chunk* chunk, bool loop);
   int ChannelFor(int sourceId);
   void Forget(const std::string& clipName);
+  // False when the clip has no samples and none are coming.
+  bool EnsureSamples(const std::string& clipName);
+  void CollectPending(bool wait);
 
   std::map<std::string, std::unique_ptr<Samples>> chunks_;
-  std::function<void(const std::string&)> sampleSource_;
+  SampleSource sampleSource_;
+  std::map<std::string, FutureSamples> pending_;
   std::map<int, int> channels_;  // source id -> channel
   std::vector<Delayed> delayed_;
 };

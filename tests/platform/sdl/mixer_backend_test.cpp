@@ -4,6 +4,7 @@
 
 #include <SDL_mixer.h>
 
+#include <future>
 #include <sstream>
 #include <vector>
 
@@ -79,3 +80,36 @@ TEST_F(SdlMixerTest, ADelayedClipStartsWhenItsGameTimeComes) {
 }
 
 }  // namespace
+
+TEST_F(SdlMixerTest, AClipMadeOnAnotherThreadStartsInTheUpdateThatFindsItReady) {
+  std::promise<std::vector<float>> making;
+  int asked = 0;
+  mixer_->SetSampleSource([&](const std::string& name) {
+    ++asked;
+    return name == "Track" ? making.get_future() : MixerBackend::FutureSamples{};
+  });
+  mixer_->Play(4, AudioClip{"Track", 1}, AudioPlayRequest{});
+  mixer_->Play(5, AudioClip{"Unknown", 1}, AudioPlayRequest{});
+  const int channel = mixer_->ChannelOf(4);
+  EXPECT_TRUE(mixer_->IsPending("Track"));
+  mixer_->Update(0.1);
+  EXPECT_EQ(Mix_Playing(channel), 0) << "nothing to play while the samples are being made";
+  mixer_->Play(4, AudioClip{"Track", 1}, AudioPlayRequest{});
+  EXPECT_EQ(asked, 2) << "a clip being made is not asked for again";
+  making.set_value(std::vector<float>(4410, 0.25f));
+  mixer_->Update(0.2);
+  EXPECT_TRUE(mixer_->HasSamples("Track"));
+  EXPECT_EQ(Mix_Playing(channel), 1) << "the request waiting for its samples starts";
+  EXPECT_FALSE(mixer_->HasSamples("Unknown"));
+}
+
+TEST_F(SdlMixerTest, AStopCancelsAClipStillBeingMade) {
+  std::promise<std::vector<float>> making;
+  mixer_->SetSampleSource([&](const std::string&) { return making.get_future(); });
+  mixer_->Play(6, AudioClip{"Track", 1}, AudioPlayRequest{});
+  mixer_->Stop(6, 0);
+  making.set_value(std::vector<float>(4410, 0.25f));
+  mixer_->Update(0.1);
+  EXPECT_TRUE(mixer_->HasSamples("Track")) << "the samples are kept for the next play";
+  EXPECT_EQ(Mix_Playing(mixer_->ChannelOf(6)), 0);
+}

@@ -24,9 +24,17 @@ TEST(SynthesisedAudio, EveryNameTheGamePlaysHasSamplesInTheMixer) {
     ASSERT_NE(mixer, nullptr) << err.str();
     skarnwell::RegisterSynthesisedAudio(*mixer, err);
     EXPECT_EQ(err.str(), "") << "the data files load cleanly";
+    int source = 0;
+    auto play = [&](const std::string& name, double seconds) {
+      mixer->Play(++source, platform::AudioClip{name, static_cast<float>(seconds)},
+                  platform::AudioPlayRequest{});
+    };
     auto expectAll = [&](const auto& list) {
       for (const auto& entry : list) {
-        EXPECT_TRUE(mixer->HasSamples(std::string(entry.name))) << entry.name;
+        const std::string name(entry.name);
+        EXPECT_FALSE(mixer->HasSamples(name)) << name << " is made only when it first plays";
+        play(name, entry.length);
+        EXPECT_TRUE(mixer->HasSamples(name)) << name << " is ready as it first plays";
       }
     };
     expectAll(skarnwell::kOneShotSounds);
@@ -34,9 +42,12 @@ TEST(SynthesisedAudio, EveryNameTheGamePlaysHasSamplesInTheMixer) {
     expectAll(skarnwell::kSoundsOnce);
     for (const auto& track : skarnwell::kMusicTracks) {
       const std::string name(track.name);
-      EXPECT_FALSE(mixer->HasSamples(name)) << name << " waits until it plays";
-      mixer->Play(1, platform::AudioClip{name, track.length}, platform::AudioPlayRequest{});
-      EXPECT_TRUE(mixer->HasSamples(name)) << name;
+      play(name, track.length);
+      EXPECT_TRUE(mixer->IsPending(name)) << name << " renders on another thread";
+    }
+    mixer->AwaitPendingSamples();
+    for (const auto& track : skarnwell::kMusicTracks) {
+      EXPECT_TRUE(mixer->HasSamples(std::string(track.name))) << track.name;
     }
   }
   SDL_Quit();
