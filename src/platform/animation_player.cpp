@@ -7,6 +7,7 @@
 #include "platform/resources.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
+#include "platform/ui_image.h"
 
 namespace platform {
 
@@ -105,25 +106,28 @@ void AnimationPlayer::ApplyPose() {
   if (!looks && clip.moves.Empty() && clip.scales.Empty()) return;
   const float time = ClipTime();
   SceneObject& owner = Owner();
-  if (auto* renderer = looks ? owner.GetComponent<SpriteRenderer>() : nullptr) {
-    if (!clip_->sprites.Empty()) {
-      renderer->SetSprite(GetEngine().GetResources().LoadSprite(clip_->sprites.HeldAt(time)));
-    }
-    ApplyColour(*renderer, time);
+  if (looks) {
+    // World pieces and interface pictures take the same looks.
+    if (auto* renderer = owner.GetComponent<SpriteRenderer>()) ApplyLooks(*renderer, time);
+    if (auto* image = owner.GetComponent<Image>()) ApplyLooks(*image, time);
   }
   if (!clip_->moves.Empty()) owner.SetLocalPosition(clip_->moves.SampleAt(time));
   if (!clip_->scales.Empty()) owner.SetLocalScale(clip_->scales.SampleAt(time));
 }
 
-void AnimationPlayer::ApplyColour(SpriteRenderer& renderer, float time) const {
+template <class Picture>
+void AnimationPlayer::ApplyLooks(Picture& picture, float time) const {
+  if (!clip_->sprites.Empty()) {
+    picture.SetSprite(GetEngine().GetResources().LoadSprite(clip_->sprites.HeldAt(time)));
+  }
   if (clip_->tints.Empty() && clip_->fades.Empty()) return;
-  Color colour = renderer.GetColor();
+  Color colour = picture.GetColor();
   if (!clip_->tints.Empty()) {
     const Color tint = clip_->tints.SampleAt(time);
     colour = {tint.r, tint.g, tint.b, colour.a};
   }
   if (!clip_->fades.Empty()) colour.a = clip_->fades.SampleAt(time);
-  renderer.SetColor(colour);
+  picture.SetColor(colour);
 }
 
 void AnimationPlayer::FireEventsUpTo(double elapsed) {

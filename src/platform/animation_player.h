@@ -15,9 +15,9 @@ namespace platform {
 class SpriteRenderer;
 
 // Plays the clips of an animation set on its object: states are clip names. Each frame it
-// advances by the frame time and applies the clip's tracks to the object's SpriteRenderer and
-// local position and scale. A disabled player neither advances nor applies; to restart a clip,
-// disable, enable and play it again.
+// advances by the frame time and applies the clip's tracks to the object's SpriteRenderer (or
+// Image) and local position and scale. A disabled player neither advances nor applies; to restart a
+// clip, disable, enable and play it again.
 class AnimationPlayer : public Behaviour {
  public:
   using EventHandler = std::function<void(const std::string& eventName)>;
@@ -53,7 +53,9 @@ class AnimationPlayer : public Behaviour {
   bool HasPerFrameWork() const;
   float ClipTime() const;
   void ApplyPose();
-  void ApplyColour(SpriteRenderer& renderer, float time) const;
+  // Sprite, tint and fade tracks onto a sprite renderer or an interface image.
+  template <class Picture>
+  void ApplyLooks(Picture& picture, float time) const;
   void FireEventsUpTo(double elapsed);
 
   const AnimationSet* set_ = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/resources.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
+#include "platform/ui_image.h"
 
 namespace platform {
 namespace {
@@ -90,6 +91,24 @@ TEST_F(AnimationPlayerTest, TouchesOnlyWhatTheClipHasTracksFor) {
   EXPECT_EQ(Renderer().GetSprite(), statue);
   EXPECT_EQ(Renderer().GetColor(), (Color{1, 0, 0, 0.3f}));  // tint leaves alpha alone
   EXPECT_EQ(hero_.LocalPosition(), (Vector3{4, 5, 6}));
+}
+
+TEST(AnimationPlayerOnInterface, AnImageTakesTheSpriteAndFadeTracks) {
+  Engine engine;
+  AnimationSet set{"Banner"};
+  set.AddClip(FadingVanish());
+  SceneObject& banner = engine.ActiveScene().CreateObject("Banner");
+  Image& image = banner.AddComponent<Image>();
+  image.SetColor({0.2f, 0.4f, 0.6f, 1});
+  auto& player = banner.AddComponent<AnimationPlayer>();
+  player.SetAnimationSet(&set);
+  player.Play("Vanish");
+  engine.RunFor(0.25);
+  EXPECT_EQ(image.GetSprite(), engine.GetResources().LoadSprite("Hero/vanish_0"));
+  EXPECT_NEAR(image.GetColor().a, 0.5f, 1e-4f);
+  EXPECT_FLOAT_EQ(image.GetColor().b, 0.6f) << "a fade leaves the colour alone";
+  engine.RunFor(1);
+  EXPECT_EQ(image.GetSprite(), engine.GetResources().LoadSprite("Hero/vanish_1"));
 }
 
 TEST_F(AnimationPlayerTest, UnknownStateWarnsAndChangesNothing) {
