@@ -10,8 +10,12 @@ Rect SpriteRenderer::WorldBounds() const {
   const Vector3 position = Owner().WorldPosition();
   if (sprite_ == nullptr) return {position.x, position.y, 0, 0};
   const Vector3 scale = Owner().WorldScale();
-  const float width = static_cast<float>(sprite_->width) / kPixelsPerUnit * std::abs(scale.x);
-  const float height = static_cast<float>(sprite_->height) / kPixelsPerUnit * std::abs(scale.y);
+  const float unscaledWidth =
+      IsTiled() ? tiledSize_.x : static_cast<float>(sprite_->width) / kPixelsPerUnit;
+  const float unscaledHeight =
+      IsTiled() ? tiledSize_.y : static_cast<float>(sprite_->height) / kPixelsPerUnit;
+  const float width = unscaledWidth * std::abs(scale.x);
+  const float height = unscaledHeight * std::abs(scale.y);
   const bool mirroredX = flipX_ != (scale.x < 0);
   const float pivotX = mirroredX ? 1 - sprite_->pivotX : sprite_->pivotX;
   const float pivotY = scale.y < 0 ? 1 - sprite_->pivotY : sprite_->pivotY;

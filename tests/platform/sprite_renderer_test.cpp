@@ -52,6 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
         BoundsCase{"UpsideDown", false, {1, 1, 1}, {1, -1, 1}, {0.5f, 1, 2, 1}}),
     [](const auto& info) { return std::string(info.param.what); });
 
+TEST(SpriteRendererTest, TiledBoundsAreTheTiledAreaScaledAroundThePivot) {
+  Engine engine;
+  const Sprite sprite{"Tile", 36, 36, 0.5f, 0};
+  SceneObject& object = engine.ActiveScene().CreateObject("Sky");
+  object.SetWorldPosition({1, 2, 0});
+  object.SetLocalScale({2, 1, 1});
+  auto& renderer = object.AddComponent<SpriteRenderer>(&sprite);
+  renderer.SetTiledSize({10, 4});
+  EXPECT_EQ(renderer.WorldBounds(), (Rect{-9, 2, 20, 4}));
+}
+
 TEST(SpriteRendererTest, WithoutASpriteBoundsAreEmptyAtThePosition) {
   Engine engine;
   SceneObject& object = engine.ActiveScene().CreateObject("Object");

@@ -104,9 +104,42 @@ void Renderer::DrawSprite(const SpriteRenderer& sprite, const View& view) {
   const Rect box = ToSdl(onScreen);
   const bool flip = sprite.FlipX() != (sprite.Owner().WorldScale().x < 0);
   if (SDL_Texture* texture = sprites_.Find(*sprite.GetSprite())) {
-    DrawPicture(texture, box, sprite.GetColor(), flip);
+    if (sprite.IsTiled()) {
+      const Vector3 scale = sprite.Owner().WorldScale();
+      const Sprite& picture = *sprite.GetSprite();
+      const float tileWidth =
+          picture.width * view.pixelsPerUnit / kPixelsPerUnit * std::abs(scale.x);
+      const float tileHeight =
+          picture.height * view.pixelsPerUnit / kPixelsPerUnit * std::abs(scale.y);
+      DrawTiles(texture, box, {tileWidth, tileHeight}, sprite.GetColor());
+    } else {
+      DrawPicture(texture, box, sprite.GetColor(), flip);
+    }
   } else {
     DrawPlaceholder(box, sprite.GetColor(), true);
+  }
+}
+
+// Whole tiles from the box's top-left corner; the last row and column are cut to the box, taking
+// the matching part of the picture, so the pattern never stretches.
+void Renderer::DrawTiles(SDL_Texture* texture, Rect box, Vector2 tile, Color colour) {
+  if (tile.x < 1 || tile.y < 1) return;
+  int textureWidth = 0, textureHeight = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  SDL_SetTextureColorMod(texture, Byte(colour.r), Byte(colour.g), Byte(colour.b));
+  SDL_SetTextureAlphaMod(texture, Byte(colour.a));
+  const SDL_Rect area = Pixels(box);
+  const int stepX = static_cast<int>(std::lround(tile.x));
+  const int stepY = static_cast<int>(std::lround(tile.y));
+  for (int y = area.y; y < area.y + area.h; y += stepY) {
+    const int height = std::min(stepY, area.y + area.h - y);
+    for (int x = area.x; x < area.x + area.w; x += stepX) {
+      const int width = std::min(stepX, area.x + area.w - x);
+      const SDL_Rect from{0, 0, std::max(1, textureWidth * width / stepX),
+                          std::max(1, textureHeight * height / stepY)};
+      const SDL_Rect to{x, y, width, height};
+      SDL_RenderCopy(renderer_, texture, &from, &to);
+    }
   }
 }
 

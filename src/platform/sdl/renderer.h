@@ -50,6 +50,7 @@ class Renderer {
   void DrawLabel(const TextLabel& label, Rect box, float scaleFactor);
   void DrawOverlay();
   void DrawPicture(SDL_Texture* texture, Rect box, Color colour, bool flip);
+  void DrawTiles(SDL_Texture* texture, Rect box, Vector2 tile, Color colour);
   void DrawPlaceholder(Rect box, Color colour, bool filled);
   void SetColour(Color colour);
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/camera.h"
@@ -136,6 +137,39 @@ TEST_F(SdlRendererTest, HigherSortingOrderIsDrawnOnTop) {
   SDL_Color colour{};
   SDL_GetRGB(PixelAt({640, 360}), surface_->format, &colour.r, &colour.g, &colour.b);
   EXPECT_GT(colour.r, colour.b) << "the later sorting order wins over the later object";
+}
+
+// A tiled sky: a 36 x 36 picture, red on its left half and blue on its right, repeated over
+// 2.5 x 1 units around the screen's centre. The pattern repeats whole and the cut tile keeps
+// the picture's left part instead of squeezing all of it.
+TEST_F(SdlRendererTest, ATiledSpriteRepeatsItsPictureOverItsArea) {
+  Engine engine;
+  auto rgba = std::make_shared<std::vector<std::uint32_t>>();
+  for (int y = 0; y < 36; ++y) {
+    for (int x = 0; x < 36; ++x) rgba->push_back(x < 18 ? 0xff0000ffu : 0x0000ffffu);
+  }
+  const platform::Sprite sky{"Sky", 36, 36, 0.5f, 0.5f, rgba};
+  auto& tiled = engine.ActiveScene().CreateObject("Sky").AddComponent<SpriteRenderer>(&sky);
+  tiled.SetTiledSize({2.5f, 1});
+  tiled.SetColor({1, 1, 1, 1});
+  Draw(engine);
+  auto red = [&](float x) {
+    SDL_Color colour{};
+    SDL_GetRGB(PixelAt({x, 360}), surface_->format, &colour.r, &colour.g, &colour.b);
+    return colour.r > 200 && colour.b < 50;
+  };
+  auto blue = [&](float x) {
+    SDL_Color colour{};
+    SDL_GetRGB(PixelAt({x, 360}), surface_->format, &colour.r, &colour.g, &colour.b);
+    return colour.b > 200 && colour.r < 50;
+  };
+  const float left = 640 - 45;  // 2.5 units of 36 pixels, centred
+  for (float tile : {0.f, 36.f}) {
+    EXPECT_TRUE(red(left + tile + 4)) << "tile at " << tile;
+    EXPECT_TRUE(blue(left + tile + 22)) << "tile at " << tile;
+  }
+  EXPECT_TRUE(red(left + 72 + 10)) << "the cut tile shows the picture's left half";
+  EXPECT_FALSE(red(left + 90 + 2) || blue(left + 90 + 2)) << "nothing past the area";
 }
 
 TEST_F(SdlRendererTest, TheHelpOverlayWritesItsLinesTopLeft) {
