@@ -8,6 +8,7 @@
 
 #include "app/play_command.h"
 #include "board/move_positions_list.h"
+#include "enemies/enemy_base.h"
 #include "hero/hero.h"
 #include "platform/camera.h"
 #include "platform/component.h"
@@ -248,5 +249,125 @@ TEST_F(SdlEventPumpTest, WindowResizeUpdatesTheScreen) {
   EXPECT_EQ(engine_.GetScreen().width, 800);
   EXPECT_EQ(engine_.GetScreen().height, 600);
 }
+
+}  // namespace
+
+namespace {
+
+class SdlDeviceTest;
+
+// One way of playing: how it goes to the cell right of the hero (a step or an attack, as the
+// cell holds) and how it undoes, all through SDL events.
+struct Device {
+  const char* name;
+  void (*stepRight)(SdlDeviceTest& test, MovePositionsList target);
+  void (*undo)(SdlDeviceTest& test);
+};
+
+class SdlDeviceTest : public SdlEventPumpTest, public ::testing::WithParamInterface<Device> {
+ public:
+  EventPump& Pump() { return pump_; }
+  Engine& GameEngine() { return engine_; }
+  // Pushes the events and lets the frame see them.
+  void Deliver(std::initializer_list<SDL_Event> events) {
+    for (const SDL_Event& event : events) Push(event);
+    pump_.Poll();
+    engine_.RunFrame();
+  }
+  SDL_Point CellAt(MovePositionsList cell) { return CellPoint(cell); }
+  SDL_Point UndoButtonAt() {
+    auto* rect = engine_.FindComponent<platform::RectTransform>("UIUndoButton");
+    const platform::Rect box = rect->ScreenRect();
+    return {static_cast<int>(box.x + box.width / 2),
+            engine_.GetScreen().height - static_cast<int>(box.y + box.height / 2)};
+  }
+  bool Reaches(MovePositionsList cell) { return HeroReaches(cell); }
+
+ private:
+  EventPump pump_{engine_, [this](InputButton button) {
+                    skarnwell::KeyboardControls::HandleKey(engine_, skarnwell::GameKeyFor(button));
+                  }};
+};
+
+SDL_Event KeyDown(SDL_Keycode code) {
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = code;
+  return key;
+}
+
+SDL_Event PadDown(Uint8 button) {
+  SDL_Event pad{};
+  pad.type = SDL_CONTROLLERBUTTONDOWN;
+  pad.cbutton.button = button;
+  return pad;
+}
+
+SDL_Event FingerAt(Uint32 type, float x, float y) {
+  SDL_Event finger{};
+  finger.type = type;
+  finger.tfinger.fingerId = 3;
+  finger.tfinger.x = x;
+  finger.tfinger.y = y;
+  return finger;
+}
+
+void ClickAt(SdlDeviceTest& test, SDL_Point at) {
+  test.Deliver({MouseButton(SDL_MOUSEBUTTONDOWN, at), MouseButton(SDL_MOUSEBUTTONUP, at)});
+}
+
+void TapAt(SdlDeviceTest& test, SDL_Point at) {
+  const float x =
+      static_cast<float>(at.x) / static_cast<float>(test.GameEngine().GetScreen().width);
+  const float y =
+      static_cast<float>(at.y) / static_cast<float>(test.GameEngine().GetScreen().height);
+  test.Deliver({FingerAt(SDL_FINGERDOWN, x, y)});
+  test.Deliver({FingerAt(SDL_FINGERUP, x, y)});
+}
+
+// A finger drawn a fifth of the screen to the right over five frames.
+void SwipeRight(SdlDeviceTest& test, MovePositionsList) {
+  test.Deliver({FingerAt(SDL_FINGERDOWN, 0.4f, 0.5f)});
+  for (int step = 1; step <= 5; ++step) {
+    test.Deliver({FingerAt(SDL_FINGERMOTION, 0.4f + 0.04f * static_cast<float>(step), 0.5f)});
+  }
+  test.Deliver({FingerAt(SDL_FINGERUP, 0.6f, 0.5f)});
+}
+
+const Device kDevices[] = {
+    {"Mouse", [](SdlDeviceTest& t, MovePositionsList cell) { ClickAt(t, t.CellAt(cell)); },
+     [](SdlDeviceTest& t) { ClickAt(t, t.UndoButtonAt()); }},
+    {"Touch", SwipeRight, [](SdlDeviceTest& t) { TapAt(t, t.UndoButtonAt()); }},
+    {"Keyboard", [](SdlDeviceTest& t, MovePositionsList) { t.Deliver({KeyDown(SDLK_RIGHT)}); },
+     [](SdlDeviceTest& t) { t.Deliver({KeyDown(SDLK_u)}); }},
+    {"Controller",
+     [](SdlDeviceTest& t, MovePositionsList) {
+       t.Deliver({PadDown(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)});
+     },
+     [](SdlDeviceTest& t) { t.Deliver({PadDown(SDL_CONTROLLER_BUTTON_X)}); }},
+};
+
+// The corridor: a step to C01, then an attack on the enemy at C02 (it faces away), then an undo
+// brings the enemy back and the hero to C01.
+TEST_P(SdlDeviceTest, StepsAttacksAndUndoes) {
+  const Device& device = GetParam();
+  auto* enemy = engine_.FindComponent<skarnwell::EnemyBase>("Enemy01");
+  ASSERT_NE(enemy, nullptr);
+  auto waitForOrders = [this] {
+    return engine_.RunUntil([this] { return skarnwell::GameAcceptsInput(engine_); }, 10);
+  };
+  device.stepRight(*this, MovePositionsList::MovePointC01);
+  ASSERT_TRUE(HeroReaches(MovePositionsList::MovePointC01)) << "step";
+  ASSERT_TRUE(waitForOrders());
+  device.stepRight(*this, MovePositionsList::MovePointC02);
+  ASSERT_TRUE(engine_.RunUntil([enemy] { return !enemy->enemyIsAlive; }, 3)) << "attack";
+  ASSERT_TRUE(waitForOrders());
+  device.undo(*this);
+  EXPECT_TRUE(engine_.RunUntil([enemy] { return enemy->enemyIsAlive; }, 3)) << "undo";
+  EXPECT_TRUE(HeroReaches(MovePositionsList::MovePointC01));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDevice, SdlDeviceTest, ::testing::ValuesIn(kDevices),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
