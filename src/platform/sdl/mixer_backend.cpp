@@ -37,6 +37,28 @@ std::vector<std::uint8_t> ToDeviceFormat(const std::int16_t* samples, std::size_
   return bytes;
 }
 
+// The device's bytes played `pitch` times faster: read as if recorded at a higher rate and
+// converted back to the device's rate, so pitch and length change together as on tape.
+std::vector<std::uint8_t> AtPitch(const std::vector<std::uint8_t>& bytes, float pitch) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) == 0) return {};
+  SDL_AudioCVT convert;
+  const int from = static_cast<int>(std::lround(rate * static_cast<double>(pitch)));
+  if (SDL_BuildAudioCVT(&convert, format, static_cast<Uint8>(channels), from, format,
+                        static_cast<Uint8>(channels), rate) < 0) {
+    return {};
+  }
+  std::vector<std::uint8_t> out(bytes.size() *
+                                static_cast<std::size_t>(std::max(convert.len_mult, 1)));
+  std::memcpy(out.data(), bytes.data(), bytes.size());
+  convert.buf = out.data();
+  convert.len = static_cast<int>(bytes.size());
+  if (convert.needed != 0 && SDL_ConvertAudio(&convert) != 0) return {};
+  out.resize(convert.needed != 0 ? static_cast<std::size_t>(convert.len_cvt) : bytes.size());
+  return out;
+}
+
 }  // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::Open(std::ostream& err) {
@@ -51,7 +73,10 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::ostream& err) {
 MixerBackend::~MixerBackend() {
   pending_.clear();  // waits for clips still being made, which write nothing of ours
   Mix_HaltChannel(-1);
-  for (auto& [name, samples] : chunks_) Mix_FreeChunk(samples->chunk);
+  for (auto& [name, samples] : chunks_) {
+    Mix_FreeChunk(samples->chunk);
+    for (auto& [pitch, copy] : samples->pitched) Mix_FreeChunk(copy->chunk);
+  }
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -80,11 +105,13 @@ void MixerBackend::RegisterSamples(const std::string& clipName, const std::int16
 void MixerBackend::Forget(const std::string& clipName) {
   auto found = chunks_.find(clipName);
   if (found == chunks_.end()) return;
-  // A channel still playing the old chunk would read freed bytes.
+  std::vector<Mix_Chunk*> chunks{found->second->chunk};
+  for (auto& [pitch, copy] : found->second->pitched) chunks.push_back(copy->chunk);
+  // A channel still playing an old chunk would read freed bytes.
   for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
-    if (Mix_GetChunk(channel) == found->second->chunk) Mix_HaltChannel(channel);
+    if (std::ranges::find(chunks, Mix_GetChunk(channel)) != chunks.end()) Mix_HaltChannel(channel);
   }
-  Mix_FreeChunk(found->second->chunk);
+  for (Mix_Chunk* chunk : chunks) Mix_FreeChunk(chunk);
   chunks_.erase(found);
 }
 
@@ -108,10 +135,11 @@ void MixerBackend::Play(int sourceId, const AudioClip& clip, const AudioPlayRequ
   if (!EnsureSamples(clip.name)) return;
   auto found = chunks_.find(clip.name);
   if (request.delay > 0 || found == chunks_.end()) {
-    delayed_.push_back({sourceId, clip.name, request.loop, request.time + request.delay});
+    delayed_.push_back(
+        {sourceId, clip.name, request.loop, request.pitch, request.time + request.delay});
     return;
   }
-  Start(channel, found->second->chunk, request.loop);
+  Start(channel, *found->second, request.pitch, request.loop);
 }
 
 bool MixerBackend::EnsureSamples(const std::string& clipName) {
@@ -140,8 +168,25 @@ void MixerBackend::AwaitPendingSamples() {
   CollectPending(true);
 }
 
-void MixerBackend::Start(int channel, Mix_Chunk* chunk, bool loop) {
-  Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+void MixerBackend::Start(int channel, Samples& samples, float pitch, bool loop) {
+  // A source at pitch 0 holds its sound: nothing is heard until it plays again.
+  if (pitch <= 0) return;
+  if (Mix_Chunk* chunk = ChunkAtPitch(samples, pitch))
+    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+}
+
+Mix_Chunk* MixerBackend::ChunkAtPitch(Samples& samples, float pitch) {
+  const int key = static_cast<int>(std::lround(pitch * 1000));
+  if (key == 1000) return samples.chunk;
+  auto& copy = samples.pitched[key];
+  if (copy == nullptr) {
+    copy = std::make_unique<Samples>();
+    copy->bytes = AtPitch(samples.bytes, static_cast<float>(key) / 1000);
+    if (!copy->bytes.empty()) {
+      copy->chunk = Mix_QuickLoad_RAW(copy->bytes.data(), static_cast<Uint32>(copy->bytes.size()));
+    }
+  }
+  return copy->chunk;
 }
 
 void MixerBackend::Update(double gameTime) {
@@ -155,7 +200,7 @@ void MixerBackend::Update(double gameTime) {
   for (const Delayed& entry : due) {
     // A clip forgotten meanwhile (registered anew and then refused) simply does not start.
     if (auto found = chunks_.find(entry.clipName); found != chunks_.end()) {
-      Start(ChannelFor(entry.sourceId), found->second->chunk, entry.loop);
+      Start(ChannelFor(entry.sourceId), *found->second, entry.pitch, entry.loop);
     }
   }
 }

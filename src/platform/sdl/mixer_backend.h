@@ -60,10 +60,12 @@ class MixerBackend : public AudioBackend {
   int ChannelOf(int sourceId) const;
 
  private:
-  // A chunk with the bytes it plays, already in the device's format.
+  // A chunk with the bytes it plays, already in the device's format, and the copies made for
+  // other pitches (by thousandths), made when first played.
   struct Samples {
     std::vector<std::uint8_t> bytes;
     Mix_Chunk* chunk = nullptr;
+    std::map<int, std::unique_ptr<Samples>> pitched;
   };
 
   // A clip waiting for its start time or for its samples.
@@ -71,11 +73,13 @@ class MixerBackend : public AudioBackend {
     int sourceId;
     std::string clipName;
     bool loop;
+    float pitch;
     double startTime;
   };
 
   MixerBackend() = default;
-  void Start(int channel, Mix_Chunk* chunk, bool loop);
+  void Start(int channel, Samples& samples, float pitch, bool loop);
+  Mix_Chunk* ChunkAtPitch(Samples& samples, float pitch);
   int ChannelFor(int sourceId);
   void Forget(const std::string& clipName);
   // False when the clip has no samples and none are coming.

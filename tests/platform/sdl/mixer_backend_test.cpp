@@ -113,3 +113,22 @@ TEST_F(SdlMixerTest, AStopCancelsAClipStillBeingMade) {
   EXPECT_TRUE(mixer_->HasSamples("Track")) << "the samples are kept for the next play";
   EXPECT_EQ(Mix_Playing(mixer_->ChannelOf(6)), 0);
 }
+
+// Played faster, a clip is higher and shorter; at pitch 0 it holds silent.
+TEST_F(SdlMixerTest, PitchChangesTheLengthAndZeroHoldsTheSound) {
+  const std::vector<float> tone(44100, 0.5f);
+  mixer_->RegisterSamples("Tone", tone.data(), tone.size());
+  auto lengthAt = [&](int source, float pitch) -> Uint32 {
+    AudioPlayRequest request;
+    request.pitch = pitch;
+    mixer_->Play(source, AudioClip{"Tone", 1}, request);
+    Mix_Chunk* chunk = Mix_GetChunk(mixer_->ChannelOf(source));
+    return Mix_Playing(mixer_->ChannelOf(source)) != 0 && chunk != nullptr ? chunk->alen : 0;
+  };
+  const Uint32 normal = lengthAt(1, 1);
+  ASSERT_GT(normal, 0u);
+  EXPECT_NEAR(lengthAt(2, 2), normal / 2.0, normal * 0.01);
+  EXPECT_NEAR(lengthAt(3, 0.5f), normal * 2.0, normal * 0.01);
+  EXPECT_EQ(lengthAt(4, 0), 0u);
+  EXPECT_EQ(lengthAt(5, 2), lengthAt(2, 2)) << "the copy at a pitch is made once";
+}
