@@ -90,6 +90,8 @@ int RunPlay(const std::vector<std::string>& arguments, std::ostream&, std::ostre
     return kExitUsage;
   }
   platform::Engine engine(std::make_unique<platform::RealClock>());
+  // A refused art or clip file must be seen by whoever plays; info lines stay in the log.
+  engine.Log().SetEcho(&err, platform::LogLevel::Warning);
   engine.GetResources().SetPixelsWanted(true);
   std::string error;
   if (!LoadSimLevel(engine, level, error)) {

@@ -101,6 +101,7 @@ int RunShot(const std::vector<std::string>& args, std::ostream&, std::ostream& e
   platform::Engine& engine = session.GetEngine();
   engine.GetScreen() = {options->width, options->height};
   engine.GetResources().SetPixelsWanted(true);
+  engine.Log().SetEcho(&err, platform::LogLevel::Warning);  // refused art or clip files
   const int result = session.Run(*commands, options->commandsFile);
   if (result != kExitOk) return result;
   const double now = engine.GetTime().TimeSinceStart();

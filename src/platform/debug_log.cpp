@@ -6,7 +6,7 @@ namespace platform {
 
 void DebugLog::Append(LogLevel level, std::string_view text) {
   lines_.push_back({level, std::string(text)});
-  if (echo_ != nullptr) {
+  if (echo_ != nullptr && level >= echoLeast_) {
     static constexpr const char* kPrefix[] = {"", "warning: ", "error: "};
     *echo_ << kPrefix[static_cast<int>(level)] << text << '\n';
   }

@@ -29,14 +29,19 @@ class DebugLog {
   bool Contains(std::string_view text) const;
   void Clear() { lines_.clear(); }
 
-  // Mirrors every line to `out` (the app sends them to stderr); nullptr turns it off.
-  void SetEcho(std::ostream* out) { echo_ = out; }
+  // Mirrors every line of `least` or worse to `out` (the window sends warnings and errors to
+  // stderr, so a refused data file is seen); nullptr turns it off.
+  void SetEcho(std::ostream* out, LogLevel least = LogLevel::Info) {
+    echo_ = out;
+    echoLeast_ = least;
+  }
 
  private:
   void Append(LogLevel level, std::string_view text);
 
   std::vector<LogLine> lines_;
   std::ostream* echo_ = nullptr;
+  LogLevel echoLeast_ = LogLevel::Info;
 };
 
 }  // namespace platform
