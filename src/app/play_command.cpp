@@ -1,6 +1,7 @@
 #include "app/play_command.h"
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "app/synthesised_audio.h"
 #include "input/keyboard_controls.h"
 #include "platform/engine.h"
+#include "platform/process_age.h"
 #include "platform/resources.h"
 #include "platform/sdl/mixer_backend.h"
 #include "platform/sdl/sdl_app.h"
@@ -101,6 +103,12 @@ int RunPlay(const std::vector<std::string>& arguments, std::ostream&, std::ostre
   platform::sdl::SdlApp::Options options;
   options.helpLines = HelpLines();
   options.maxFrames = maxFrames;
+  if (maxFrames > 0) {
+    options.onFirstFrameShown = [&err] {
+      err << "first frame shown " << std::lround(platform::SecondsSinceProcessStart() * 1000)
+          << " ms after the process started\n";
+    };
+  }
   options.onButton = [&engine](InputButton button) {
     KeyboardControls::HandleKey(engine, GameKeyFor(button));
   };

@@ -56,6 +56,7 @@ void SdlApp::RunFrames(Window& window, Renderer& renderer, EventPump& pump) {
     renderer.SetOverlay(pump.HelpVisible() ? options_.helpLines : std::vector<std::string>{});
     renderer.Draw(engine_);
     SDL_RenderPresent(window.GetRenderer());
+    if (frame == 0 && options_.onFirstFrameShown) options_.onFirstFrameShown();
     WaitForNextFrame(frameStart);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ class SdlApp {
     std::string title = "Skarnwell";
     std::vector<std::string> helpLines;  // what F1 shows
     EventPump::ButtonHandler onButton;
-    int maxFrames = 0;  // above 0: stop after that many frames (smoke tests)
+    int maxFrames = 0;                        // above 0: stop after that many frames (smoke tests)
+    std::function<void()> onFirstFrameShown;  // e.g. to time start-up
   };
 
   SdlApp(Engine& engine, Options options, std::ostream& err);

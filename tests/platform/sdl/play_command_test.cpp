@@ -29,10 +29,13 @@ TEST(PlayCommandTest, TheWindowRunsTheLevelOnTheRealClockAndCloses) {
   ASSERT_TRUE(skarnwell::LoadSimLevel(engine, sdl_test::kCorridor, error)) << error;
   platform::sdl::SdlApp::Options options;
   options.maxFrames = 3;
+  std::uint64_t framesWhenFirstShown = 99;
+  options.onFirstFrameShown = [&] { framesWhenFirstShown = engine.GetTime().FrameCount(); };
   std::ostringstream err;
   platform::sdl::SdlApp app(engine, std::move(options), err);
   EXPECT_EQ(app.Run(), 0) << err.str();
   EXPECT_EQ(engine.GetTime().FrameCount(), 3u);
+  EXPECT_EQ(framesWhenFirstShown, 1u) << "told once, right after the first frame is shown";
   EXPECT_EQ(engine.GetScreen().width, 1280);
   EXPECT_GT(engine.GetTime().TimeSinceStart(), 0);
 }
