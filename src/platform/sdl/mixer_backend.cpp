@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace platform::sdl {
 
@@ -16,20 +17,29 @@ int MixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-// Converts mono 16-bit samples to whatever the opened device plays.
-std::vector<std::uint8_t> ToDeviceFormat(const std::int16_t* samples, std::size_t count,
-                                         int sampleRate) {
+// Audio in one layout, converted to the opened device's; empty when SDL cannot.
+struct AudioLayout {
+  SDL_AudioFormat format;
+  Uint8 channels;
+  int rate;
+};
+
+std::optional<AudioLayout> DeviceLayout() {
   int rate = 0, channels = 0;
   Uint16 format = 0;
-  if (Mix_QuerySpec(&rate, &format, &channels) == 0) return {};
+  if (Mix_QuerySpec(&rate, &format, &channels) == 0) return std::nullopt;
+  return AudioLayout{format, static_cast<Uint8>(channels), rate};
+}
+
+std::vector<std::uint8_t> ToDevice(const void* data, std::size_t length, AudioLayout from,
+                                   AudioLayout device) {
   SDL_AudioCVT convert;
-  if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, 1, sampleRate, format, static_cast<Uint8>(channels),
-                        rate) < 0) {
+  if (SDL_BuildAudioCVT(&convert, from.format, from.channels, from.rate, device.format,
+                        device.channels, device.rate) < 0) {
     return {};
   }
-  const std::size_t length = count * sizeof(std::int16_t);
   std::vector<std::uint8_t> bytes(length * static_cast<std::size_t>(std::max(convert.len_mult, 1)));
-  std::memcpy(bytes.data(), samples, length);
+  std::memcpy(bytes.data(), data, length);
   convert.buf = bytes.data();
   convert.len = static_cast<int>(length);
   if (convert.needed != 0 && SDL_ConvertAudio(&convert) != 0) return {};
@@ -37,26 +47,22 @@ std::vector<std::uint8_t> ToDeviceFormat(const std::int16_t* samples, std::size_
   return bytes;
 }
 
+// Converts mono 16-bit samples to whatever the opened device plays.
+std::vector<std::uint8_t> ToDeviceFormat(const std::int16_t* samples, std::size_t count,
+                                         int sampleRate) {
+  const auto device = DeviceLayout();
+  if (!device) return {};
+  return ToDevice(samples, count * sizeof(std::int16_t), {AUDIO_S16SYS, 1, sampleRate}, *device);
+}
+
 // The device's bytes played `pitch` times faster: read as if recorded at a higher rate and
 // converted back to the device's rate, so pitch and length change together as on tape.
 std::vector<std::uint8_t> AtPitch(const std::vector<std::uint8_t>& bytes, float pitch) {
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  if (Mix_QuerySpec(&rate, &format, &channels) == 0) return {};
-  SDL_AudioCVT convert;
-  const int from = static_cast<int>(std::lround(rate * static_cast<double>(pitch)));
-  if (SDL_BuildAudioCVT(&convert, format, static_cast<Uint8>(channels), from, format,
-                        static_cast<Uint8>(channels), rate) < 0) {
-    return {};
-  }
-  std::vector<std::uint8_t> out(bytes.size() *
-                                static_cast<std::size_t>(std::max(convert.len_mult, 1)));
-  std::memcpy(out.data(), bytes.data(), bytes.size());
-  convert.buf = out.data();
-  convert.len = static_cast<int>(bytes.size());
-  if (convert.needed != 0 && SDL_ConvertAudio(&convert) != 0) return {};
-  out.resize(convert.needed != 0 ? static_cast<std::size_t>(convert.len_cvt) : bytes.size());
-  return out;
+  const auto device = DeviceLayout();
+  if (!device) return {};
+  AudioLayout faster = *device;
+  faster.rate = static_cast<int>(std::lround(device->rate * static_cast<double>(pitch)));
+  return ToDevice(bytes.data(), bytes.size(), faster, *device);
 }
 
 }  // namespace
