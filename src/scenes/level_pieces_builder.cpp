@@ -13,6 +13,7 @@
 #include "enemies/enemy_static.h"
 #include "enemies/enemy_types.h"
 #include "platform/animation_player.h"
+#include "platform/behaviour.h"
 #include "platform/particle_emitter.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
@@ -33,6 +34,11 @@ using platform::SceneObject;
 constexpr platform::Vector3 kGoalOffset{0, -0.14f, 0};
 constexpr platform::Vector3 kTreasureOffset{0.4f, -0.2f, 0};
 constexpr platform::Vector3 kEnergySourceOffset{-0.3f, -0.725f, 0};
+
+// Effects draw over every piece of the board (pieces sort around sortingOrderBase by their
+// height); the water ripples lie on the floor tiles, under the pieces.
+constexpr int kEffectsSortingOrder = PositionRendererSorting::sortingOrderBase + 1000;
+constexpr int kFloorEffectsSortingOrder = 1;
 
 SceneObject* CellOf(const LevelSceneParts& parts, MovePositionsList position) {
   return IsCell(position) ? parts.cells[CellIndex(position)] : nullptr;
@@ -82,37 +88,69 @@ void BuildTreasureChest(LevelSceneParts& parts) {
   parts.treasureChest = &chest;
 }
 
-void BuildHiddenSprite(LevelSceneParts& parts, std::string name, std::string_view setName,
-                       std::string_view picture) {
+platform::SpriteRenderer& BuildHiddenSprite(LevelSceneParts& parts, std::string name,
+                                            std::string_view setName, std::string_view picture) {
   SceneObject& object = parts.scene->CreateObject(std::move(name));
   scene_kit::Animated(object, *parts.resources, setName);
-  scene_kit::Sprite(object, picture).SetVisible(false);
+  platform::SpriteRenderer& sprite = scene_kit::Sprite(object, picture);
+  sprite.SetVisible(false);
+  return sprite;
 }
 
-void BuildSceneEffect(LevelSceneParts& parts, std::string name) {
+void BuildSceneEffect(LevelSceneParts& parts, std::string name, int sortingOrder) {
   SceneObject& effect = parts.scene->CreateObject(std::move(name));
   scene_kit::Animated(effect, *parts.resources, "SceneSpecialEffects");
+  scene_kit::Sprite(effect).SetSortingOrder(sortingOrder);
 }
 
 platform::AnimationPlayer* PlayerOf(SceneObject& object) {
   return object.GetComponent<platform::AnimationPlayer>();
 }
 
+// A child that plays effect clips over the pieces.
+SceneObject& EffectChild(SceneObject& parent, std::string name, const LevelResources& resources,
+                         std::string_view setName) {
+  SceneObject& child = scene_kit::AnimatedChild(parent, std::move(name), resources, setName);
+  scene_kit::Sprite(child).SetSortingOrder(kEffectsSortingOrder);
+  return child;
+}
+
+// The ring a rotating enemy stands in. The game swaps the enemy's own picture for the plain
+// sentinel's whenever it turns, so the ring is what tells the two kinds apart; it is drawn just
+// over its enemy and fades with it when the enemy is defeated (and back on an undo).
+class TurningRing : public platform::Behaviour {
+ public:
+  platform::SpriteRenderer* enemy = nullptr;
+  platform::SpriteRenderer* ring = nullptr;
+
+  void LateUpdate() override {
+    if (enemy == nullptr || ring == nullptr) return;
+    ring->SetColor(ring->GetColor().WithAlpha(enemy->GetColor().a));
+    ring->SetSortingOrder(enemy->SortingOrder() + 1);
+  }
+};
+
+void BuildTurningRing(SceneObject& enemy) {
+  SceneObject& child = enemy.CreateChild("EnemyTurningRing");
+  auto& follower = child.AddComponent<TurningRing>();
+  follower.enemy = &scene_kit::Sprite(enemy);
+  follower.ring = &scene_kit::Sprite(child, "Sprites/Enemies/enemyStaticRotates01Ring");
+}
+
 // Child 0: the two effect players and the defeat particles; child 1: the two energy players
 // (the second with the pulse sprite) and the energy particles.
 void BuildEnemyChildren(SceneObject& enemy, EnemyBase& base, const LevelResources& resources) {
   SceneObject& effects = enemy.CreateChild("EnemySpecialEffects");
-  base.specialEffectsAnimator = PlayerOf(scene_kit::AnimatedChild(
-      effects, "EnemySpecialEffects01", resources, "EnemiesSpecialEffects"));
-  base.specialEffectsAnimator02 = PlayerOf(scene_kit::AnimatedChild(
-      effects, "EnemySpecialEffects02", resources, "EnemiesSpecialEffects"));
+  base.specialEffectsAnimator =
+      PlayerOf(EffectChild(effects, "EnemySpecialEffects01", resources, "EnemiesSpecialEffects"));
+  base.specialEffectsAnimator02 =
+      PlayerOf(EffectChild(effects, "EnemySpecialEffects02", resources, "EnemiesSpecialEffects"));
   base.enemyParticles = &ParticlesChild(effects, "EnemyDefeatedParticles");
 
   SceneObject& energy = enemy.CreateChild("EnemyEnergy");
   base.enemyEnergyAnimator =
-      PlayerOf(scene_kit::AnimatedChild(energy, "EnemyEnergyAbsorb", resources, "EnemyEnergy"));
-  SceneObject& pulse =
-      scene_kit::AnimatedChild(energy, "EnemyEnergyPulse", resources, "EnemyEnergy");
+      PlayerOf(EffectChild(energy, "EnemyEnergyAbsorb", resources, "EnemyEnergy"));
+  SceneObject& pulse = EffectChild(energy, "EnemyEnergyPulse", resources, "EnemyEnergy");
   scene_kit::Sprite(pulse).SetColor({1, 1, 1, 0});
   base.enemyEnergyAnimator02 = PlayerOf(pulse);
   base.enemyEnergyPulseObject = &pulse;
@@ -146,6 +184,7 @@ void BuildEnemy(LevelSceneParts& parts, SceneObject& container, const LevelEnemy
       &scene_kit::Animated(enemy, *parts.resources, EnemyAnimationSetName(data.enemyType));
   base.animationControls = base.animator->AnimationSetInUse();
   BuildEnemyChildren(enemy, base, *parts.resources);
+  if (TraitsOf(data.enemyType).enemyRotates) BuildTurningRing(enemy);
   if (auto* fixed = dynamic_cast<EnemyStatic*>(&base)) fixed->gameLogic = parts.gameLogic;
   SortByHeight(enemy, false);
   PlaceOn(enemy, base.enemyPosition);
@@ -189,7 +228,7 @@ void BuildEnergySources(LevelSceneParts& parts) {
     source.energySourceMovePoint = CellOf(parts, placement.position);
     source.gameLogic = parts.gameLogic;
     source.movePositions = parts.movePositions;
-    scene_kit::AnimatedChild(object, "EnergySourceEffect", *parts.resources, "EnergySource");
+    EffectChild(object, "EnergySourceEffect", *parts.resources, "EnergySource");
     source.energySourceParticles = &ParticlesChild(object, "EnergySourceParticles");
     SortByHeight(object, true);
     PlaceOn(object, source.energySourceMovePoint, kEnergySourceOffset);
@@ -212,10 +251,11 @@ void BuildLevelPieces(LevelSceneParts& parts) {
   BuildGoal(parts);
   BuildTreasureChest(parts);
   BuildHiddenSprite(parts, "StunSpark", "StunSpark", "Sprites/Effects/StunSpark");
-  BuildHiddenSprite(parts, "EnemyProyectile", "EnemyProyectile", "Sprites/Effects/Proyectile");
-  BuildSceneEffect(parts, "SceneSpecialEffect_WaterRipples");
-  BuildSceneEffect(parts, "SceneSpecialEffect_BumpClash");
-  BuildSceneEffect(parts, "SceneSpecialEffect_StunClash");
+  BuildHiddenSprite(parts, "EnemyProyectile", "EnemyProyectile", "Sprites/Effects/Proyectile")
+      .SetSortingOrder(kEffectsSortingOrder);  // it flies over the pieces in its way
+  BuildSceneEffect(parts, "SceneSpecialEffect_WaterRipples", kFloorEffectsSortingOrder);
+  BuildSceneEffect(parts, "SceneSpecialEffect_BumpClash", kEffectsSortingOrder);
+  BuildSceneEffect(parts, "SceneSpecialEffect_StunClash", kEffectsSortingOrder);
 }
 
 void BuildLevelOccupants(LevelSceneParts& parts) {
