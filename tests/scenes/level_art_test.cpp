@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,8 +21,8 @@ namespace {
 
 const std::filesystem::path kData = SKARNWELL_DATA_DIR;
 
-// Frame paths under these prefixes are the level's own pictures and must be drawn.
-constexpr std::string_view kDrawnPrefixes[] = {"Sprites/"};
+// Every frame path of a clip lies under one of these and must be drawn; "None" shows nothing.
+constexpr std::string_view kDrawnPrefixes[] = {"Sprites/", "UI/"};
 
 // Frames the clips name that have no art yet. Empty while every clip frame is drawn.
 const std::set<std::string, std::less<>> kExpectedMissing = {};
@@ -62,13 +63,28 @@ std::vector<std::string> SetNames() {
   return names;
 }
 
+const platform::AnimationLibrary& Clips() {
+  static const platform::AnimationLibrary clips = [] {
+    platform::AnimationLibrary library;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(library.LoadDirectory(kData / "animations", errors));
+    for (const std::string& error : errors) ADD_FAILURE() << error;
+    return library;
+  }();
+  return clips;
+}
+
+const platform::AnimationSet& SetNamed(std::string_view name) {
+  static const platform::AnimationSet kEmpty{""};
+  const platform::AnimationSet* set = Clips().FindSet(name);
+  EXPECT_NE(set, nullptr) << name;
+  return set != nullptr ? *set : kEmpty;
+}
+
 std::vector<std::string> ClipFramePaths() {
-  platform::AnimationLibrary clips;
-  std::vector<std::string> errors;
-  EXPECT_TRUE(clips.LoadDirectory(kData / "animations", errors));
   std::vector<std::string> paths;
   for (const std::string& name : SetNames()) {
-    const platform::AnimationSet* set = clips.FindSet(name);
+    const platform::AnimationSet* set = Clips().FindSet(name);
     if (set == nullptr) continue;
     for (const platform::AnimationClip& clip : set->Clips()) {
       for (const auto& key : clip.sprites.keys) paths.push_back(key.value);
@@ -84,7 +100,11 @@ bool Drawn(std::string_view path) {
 
 TEST_F(ArtDataTest, EveryClipFrameOfTheLevelHasArtOrIsAKnownGap) {
   for (const std::string& path : ClipFramePaths()) {
-    if (!Drawn(path)) continue;
+    if (path == "None") continue;
+    if (!Drawn(path)) {
+      ADD_FAILURE() << path << " is neither None nor under a folder of drawn pictures";
+      continue;
+    }
     EXPECT_NE(library_.Find(path) == nullptr, !kExpectedMissing.contains(path))
         << path
         << (kExpectedMissing.contains(path) ? " is drawn now: drop it from the gaps"
@@ -94,6 +114,128 @@ TEST_F(ArtDataTest, EveryClipFrameOfTheLevelHasArtOrIsAKnownGap) {
 
 TEST_F(ArtDataTest, PathsTheGameAsksForByNameAreDrawn) {
   for (std::string_view path : kLoadedByName) EXPECT_NE(library_.Find(path), nullptr) << path;
+}
+
+// A player holds its clip's last pose until the next clip, so an effect that ended on a picture
+// would stay on screen; looping effects (the dazed stars, an enemy's energy mark) run until
+// another effect replaces them.
+constexpr std::string_view kEffectSets[] = {"EnemiesSpecialEffects", "EnemyEnergy",
+                                            "SceneSpecialEffects", "EnergySource",
+                                            "HeroSpecialEffects"};
+
+TEST(EffectClipsTest, ShowNothingOnceTheyEnd) {
+  for (std::string_view setName : kEffectSets) {
+    const platform::AnimationSet& set = SetNamed(setName);
+    // A faded-out player stays faded for its next clip, which only shows if it fades in again.
+    const bool anyFades = std::any_of(set.Clips().begin(), set.Clips().end(),
+                                      [](const auto& clip) { return !clip.fades.Empty(); });
+    for (const platform::AnimationClip& clip : set.Clips()) {
+      SCOPED_TRACE(clip.name);
+      const bool endsBlank = !clip.sprites.Empty() && clip.sprites.keys.back().value == "None";
+      const bool endsFaded = !clip.fades.Empty() && clip.fades.keys.back().value == 0;
+      if (!clip.loop) {
+        EXPECT_TRUE(endsBlank || endsFaded);
+      }
+      const bool showsPicture = std::any_of(clip.sprites.keys.begin(), clip.sprites.keys.end(),
+                                            [](const auto& key) { return key.value != "None"; });
+      if (anyFades && showsPicture) {
+        ASSERT_FALSE(clip.fades.Empty()) << "it would stay faded out after another clip";
+        EXPECT_EQ(clip.fades.keys.front().time, 0);
+        EXPECT_GT(clip.fades.keys.front().value, 0);
+      }
+    }
+  }
+}
+
+// The static kinds' sets and the prefix of their states (the rotating kind's states have none).
+struct StaticKindClips {
+  std::string_view set, prefix;
+};
+constexpr StaticKindClips kOwnLooks[] = {{"EnemyStatic", "EnemyStatic"},
+                                         {"EnemyStatic_Firewall", "EnemyStatic_Firewall"},
+                                         {"EnemyStaticDefense", "EnemyStaticDefense"},
+                                         {"EnemyStaticDefense180", "EnemyStaticDefense180"},
+                                         {"EnemyStaticDual", "EnemyStaticDual"}};
+constexpr StaticKindClips kRotating{"enemyStaticRotates", ""};
+constexpr std::string_view kFacingWords[] = {"Side", "Top", "Down"};
+
+const platform::AnimationClip* ClipOf(StaticKindClips kind, std::string_view state,
+                                      std::string_view facing) {
+  const std::string name =
+      std::string(kind.prefix) + "_" + std::string(state) + "_" + std::string(facing);
+  const platform::AnimationClip* clip = SetNamed(kind.set).Find(name);
+  EXPECT_NE(clip, nullptr) << name;
+  return clip;
+}
+
+std::string LastPicture(const platform::AnimationClip* clip) {
+  return clip == nullptr || clip->sprites.Empty() ? "" : clip->sprites.keys.back().value;
+}
+
+// An enemy holds the last pose of a state until the next one, often for the rest of the level:
+// every state ends on the resting picture of the facing it leaves the enemy in, but a defeat,
+// which fades it away.
+TEST(StaticEnemyClipsTest, StatesEndOnTheRestingPictureOfTheirFacing) {
+  struct Ending {
+    std::string_view state;
+    // the facing the enemy ends in, by the facing the state starts from
+    std::string_view fromSide, fromTop, fromDown;
+  };
+  const Ending endings[] = {
+      {"Move", "Side", "Top", "Down"},
+      {"Attack", "Side", "Top", "Down"},
+      {"Attack01", "Side", "Top", "Down"},
+      {"StunnedExit", "Side", "Top", "Down"},
+      // turning about; a turn from right to left keeps the side picture, flipped at the end
+      {"ChangeDirection", "Side", "Down", "Top"},
+      {"ChangeDirectionB", "Side", "Down", "Top"},
+  };
+  constexpr std::string_view kDazed[] = {"Stunned", "Stunned01", "Stunned02"};
+  std::vector<StaticKindClips> kinds(std::begin(kOwnLooks), std::end(kOwnLooks));
+  kinds.push_back(kRotating);
+  for (StaticKindClips kind : kinds) {
+    SCOPED_TRACE(kind.set);
+    auto resting = [&](std::string_view facing) {
+      return LastPicture(ClipOf(kind, "Idle", facing));
+    };
+    for (std::string_view facing : kFacingWords) {
+      SCOPED_TRACE(facing);
+      for (const Ending& ending : endings) {
+        const std::string_view to = facing == "Side"  ? ending.fromSide
+                                    : facing == "Top" ? ending.fromTop
+                                                      : ending.fromDown;
+        EXPECT_EQ(LastPicture(ClipOf(kind, ending.state, facing)), resting(to)) << ending.state;
+      }
+      for (std::string_view state : kDazed) {
+        EXPECT_NE(LastPicture(ClipOf(kind, state, facing)), "") << state << " shows no picture";
+      }
+      const platform::AnimationClip* defeated = ClipOf(kind, "Defeated", facing);
+      ASSERT_NE(defeated, nullptr);
+      ASSERT_FALSE(defeated->fades.Empty());
+      EXPECT_EQ(defeated->fades.keys.back().value, 0);
+    }
+  }
+}
+
+// Kind and facing read from the picture alone: no two kinds or facings rest on the same pixels.
+// The rotating sentinel rests on the plain one's pictures, which the game itself puts on it
+// whenever it turns (its ring tells it apart).
+TEST_F(ArtDataTest, EachStaticKindRestsOnItsOwnPictureInEachFacing) {
+  std::map<std::vector<std::uint32_t>, std::string> seen;
+  for (StaticKindClips kind : kOwnLooks) {
+    for (std::string_view facing : kFacingWords) {
+      const std::string path = LastPicture(ClipOf(kind, "Idle", facing));
+      const platform::Sprite* picture = library_.Find(path);
+      ASSERT_NE(picture, nullptr) << path;
+      const auto [first, added] = seen.emplace(*picture->rgba, path);
+      EXPECT_TRUE(added) << path << " looks the same as " << first->second;
+    }
+    if (kind.set != "EnemyStatic") continue;
+    for (std::string_view facing : kFacingWords) {
+      EXPECT_EQ(LastPicture(ClipOf(kRotating, "Idle", facing)),
+                LastPicture(ClipOf(kind, "Idle", facing)));
+    }
+  }
 }
 
 double Luminance(std::uint32_t rgba) {
