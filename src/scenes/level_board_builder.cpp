@@ -11,6 +11,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/ui_button.h"
 #include "platform/ui_canvas.h"
+#include "platform/ui_image.h"
 #include "platform/ui_rect.h"
 #include "scenes/level_file.h"
 #include "scenes/level_layout.h"
@@ -44,7 +45,8 @@ void BuildCellChildren(platform::SceneObject& cell, const LevelCell& data,
       platform::CanvasRenderMode::WorldSpace);
   // The button wakes only while a cell can be chosen (MovePositions switches it on).
   platform::SceneObject& button = scene_kit::HiddenChild(canvasObject, "PositionButton");
-  scene_kit::Widget(button);
+  // Only a hit area: the cursors show which cells can be chosen.
+  scene_kit::Widget(button).SetColor({1, 1, 1, 0});
   // The button covers its cell; the cell's canvas lives in the world, so sizes are world units.
   button.GetComponent<platform::RectTransform>()->SetSizeDelta({kCellSpacingX, kCellSpacingY});
   button.AddComponent<platform::Button>();

@@ -2,11 +2,15 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "level_ui/ui_game_scene.h"
 #include "menus/ui_general_button_corner.h"
 #include "menus/ui_general_button_hex.h"
 #include "platform/animation_player.h"
+#include "platform/engine.h"
+#include "platform/localization.h"
+#include "platform/resources.h"
 #include "platform/scene_object.h"
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
@@ -25,6 +29,7 @@ using platform::Vector2;
 
 constexpr std::string_view kHudSet = "UIGameScene";
 constexpr std::string_view kButtonSet = "UIButtons";
+constexpr const char* kStrings = "Strings_UIGameScene";
 
 platform::AnimationPlayer* PlayerOf(SceneObject& object) {
   return object.GetComponent<platform::AnimationPlayer>();
@@ -32,6 +37,36 @@ platform::AnimationPlayer* PlayerOf(SceneObject& object) {
 
 platform::Image* ImageOf(SceneObject& object) {
   return object.GetComponent<platform::Image>();
+}
+
+// The picture of an interface image (data/art/interface.art); returns the object.
+SceneObject& Picture(SceneObject& object, std::string_view path) {
+  ImageOf(object)->SetSprite(object.GetEngine().GetResources().LoadSprite(path));
+  return object;
+}
+
+// Invisible until a clip or the display fades it in.
+SceneObject& Unseen(SceneObject& object) {
+  platform::Image* image = ImageOf(object);
+  image->SetColor(image->GetColor().WithAlpha(0));
+  return object;
+}
+
+void SetTextAlpha(platform::TextLabel* label, float alpha) {
+  if (label != nullptr) label->SetColor(label->GetColor().WithAlpha(alpha));
+}
+
+// The clips of the display mark with events what only the scene can do: show a cover's text,
+// put a cover or the alert away when it has played.
+void OnClipEvent(SceneObject& object, std::string_view event, std::function<void()> action) {
+  PlayerOf(object)->SetEventHandler(
+      [name = std::string(event), action = std::move(action)](const std::string& fired) {
+        if (fired == name) action();
+      });
+}
+
+void OnClipEvents(SceneObject& object, std::function<void(const std::string&)> handler) {
+  PlayerOf(object)->SetEventHandler(std::move(handler));
 }
 
 // Layout in canvas units; the canvas is about 850 x 480 of them at 1280 x 720.
@@ -79,19 +114,36 @@ SceneObject& HudPart(SceneObject& parent, std::string name, const LevelResources
   return scene_kit::AnimatedWidgetChild(parent, std::move(name), resources, kHudSet);
 }
 
-// The icon buttons share one look: background, icon and halo, each a widget.
+struct IconLook {
+  std::string_view resting, icon, halo;
+};
+
+constexpr IconLook kCornerLook{
+    "UI/General/UIButtonCorners/UIButtonCorners_OnEnter/UIButtonCorners_OnEnter_00",
+    {},
+    "UI/General/UIButtonCorners/UIButtonCorners_Indication"};
+constexpr IconLook kHexLook{"UI/General/UIButtonHex/UIButtonHex_OnEnter/UIButtonHex_OnEnter_01",
+                            {},
+                            "UI/General/UIButtonHex/UIButtonHex_Indication"};
+
+// The icon buttons share one look: the button's own image is the background, whose frames its
+// clips play, then the icon and the halo over it.
 template <class Look>
-SceneObject& IconButton(SceneObject& hud, std::string name, const LevelResources& resources) {
+SceneObject& IconButton(SceneObject& hud, std::string name, IconLook pictures,
+                        const LevelResources& resources) {
   SceneObject& object = scene_kit::AnimatedWidgetChild(hud, std::move(name), resources, kButtonSet);
   object.AddComponent<platform::Button>();
   auto& look = object.AddComponent<Look>();
   look.buttonAnimator = PlayerOf(object);
-  look.buttonBackground = &Decoration(Stretch(scene_kit::WidgetChild(object, "ButtonBackground")));
+  look.buttonBackground = &Picture(object, pictures.resting);
+  // The highlighted frames carry their own gold, so the tint leaves them as drawn.
+  look.selectedSpecialButtonColor = {1, 1, 1, 1};
   look.buttonImage =
-      ImageOf(Decoration(Stretch(scene_kit::WidgetChild(object, "ButtonIcon"), {-16, -16})));
+      ImageOf(Picture(Decoration(Stretch(scene_kit::WidgetChild(object, "ButtonIcon"), {-16, -16})),
+                      pictures.icon));
   SceneObject& halo =
       scene_kit::AnimatedWidgetChild(object, "ButtonIndication", resources, kButtonSet);
-  Decoration(Stretch(halo, {12, 12}));
+  Unseen(Picture(Decoration(Stretch(halo, {12, 12})), pictures.halo));
   look.buttonIndicationImage = ImageOf(halo);
   look.buttonIndicationAnimator = PlayerOf(halo);
   return object;
@@ -104,6 +156,8 @@ void Bind(SceneObject* button, std::function<void()> handler) {
 // The status rows at the top right end left of the pause button.
 constexpr float kStatusRight = -(kMargin + kCornerButton + 16);
 constexpr float kStatusIcon = 28;
+
+constexpr std::string_view kAlertPicture = "UI/GameScene/gameSceneAlert";
 
 // An alert flashing over the icon it belongs to.
 void Overlay(SceneObject& alert, const SceneObject& icon) {
@@ -118,18 +172,29 @@ void BuildSkillButton(SceneObject& hud, UIGameScene& ui, const LevelResources& r
   SceneObject& button = HudPart(hud, "UISkillSelectionButton", resources);
   Place(button, kBottomRight, {-kMargin, kMargin}, {72, 72});
   button.AddComponent<platform::Button>();
-  Decoration(Stretch(scene_kit::WidgetChild(button, "UISkillSelectionFrame")));
-  ui.uiSkillSelectionImage = ImageOf(
-      Decoration(Stretch(scene_kit::WidgetChild(button, "UISkillSelectionImage"), {-20, -20})));
-  Decoration(Stretch(HudPart(button, "UISkillSelectionActive", resources), {10, 10}));
+  Picture(button, "UI/GameScene/gameSceneMainContainer");
+  Picture(Decoration(Stretch(scene_kit::WidgetChild(button, "UISkillSelectionFrame"))),
+          "UI/GameScene/gameSceneSkillFrame");
+  ui.uiSkillSelectionImage = ImageOf(Picture(
+      Decoration(Stretch(scene_kit::WidgetChild(button, "UISkillSelectionImage"), {-20, -20})),
+      "UI/GameScene/gameSceneSkill00Icon"));
+  // The ring that shows a chosen skill; its clips fade it in and out.
+  Unseen(
+      Picture(Decoration(Stretch(HudPart(button, "UISkillSelectionActive", resources), {10, 10})),
+              "UI/GameScene/gameSceneSkillActive_02"));
   ui.uiSkillSelectionButton = &button;
 }
 
 void BuildButtons(SceneObject& hud, UIGameScene& ui, const LevelResources& resources) {
   BuildSkillButton(hud, ui, resources);
-  ui.uiUndoButton = &IconButton<UIGeneralButtonCorner>(hud, "UIUndoButton", resources);
-  ui.uiPauseButton = &IconButton<UIGeneralButtonCorner>(hud, "UIPauseButton", resources);
-  ui.uiCancelSkillButton = &IconButton<UIGeneralButtonHex>(hud, "UICancelSkillButton", resources);
+  IconLook undo = kCornerLook, pause = kCornerLook, cancel = kHexLook;
+  undo.icon = "UI/GameScene/gameSceneIconUndo";
+  pause.icon = "UI/GameScene/gameSceneIconPause";
+  cancel.icon = "UI/GameScene/gameSceneIconCancelSkill";
+  ui.uiUndoButton = &IconButton<UIGeneralButtonCorner>(hud, "UIUndoButton", undo, resources);
+  ui.uiPauseButton = &IconButton<UIGeneralButtonCorner>(hud, "UIPauseButton", pause, resources);
+  ui.uiCancelSkillButton =
+      &IconButton<UIGeneralButtonHex>(hud, "UICancelSkillButton", cancel, resources);
   const Vector2 corner{kCornerButton, kCornerButton};
   Place(*ui.uiUndoButton, kBottomLeft, {kMargin, kMargin}, corner);
   Place(*ui.uiPauseButton, kTopRight, {-kMargin, -kMargin}, corner);
@@ -152,15 +217,18 @@ void BuildEnemyMarks(SceneObject& hud, UIGameScene& ui, const LevelDescription& 
     SceneObject& mark = HudPart(marks, scene_kit::Numbered("UIEnemyCount", i), resources);
     const float x = kStatusRight - static_cast<float>(goal - i) * kMarkStep;
     Decoration(Place(mark, kTopRight, {x, kRowY - (kStatusIcon - kMark) / 2}, {kMark, kMark}));
+    Picture(mark, "UI/GameScene/gameSceneEnemyCount_On");
   }
   ui.uiEnemiesDefeatedCount = &marks;
   SceneObject& icon = HudPart(hud, "UIEnemiesIcon", resources);
   const float iconX = kStatusRight - static_cast<float>(goal) * kMarkStep - 4;
   Decoration(Place(icon, kTopRight, {iconX, kRowY}, {kStatusIcon, kStatusIcon}));
+  Picture(icon, "UI/GameScene/gameSceneIconEnemies_On");
   ui.uiEnemiesIcon = ImageOf(icon);
   ui.uiEnemiesIconAnimator = PlayerOf(icon);
   SceneObject& alert = HudPart(hud, "UIEnemiesAlert", resources);
   Overlay(alert, icon);
+  Unseen(Picture(alert, kAlertPicture));
   ui.uiEnemiesAlert = ImageOf(alert);
   ui.uiEnemiesAlertAnimator = PlayerOf(alert);
 }
@@ -176,7 +244,10 @@ void BuildEnergyBar(SceneObject& hud, UIGameScene& ui, const LevelResources& res
     const float x = kStatusRight - static_cast<float>(3 - k) * kSegmentStep;
     Decoration(Place(segment, kTopRight, {x, kRowY - (kStatusIcon - kSegmentHeight) / 2},
                      {kSegmentWidth, kSegmentHeight}));
-    Decoration(Stretch(HudPart(segment, "UISkillSelectionEnergyGlow", resources), {6, 6}));
+    Picture(segment, "UI/GameScene/gameSceneEnergySegment_Off");
+    Unseen(Picture(
+        Decoration(Stretch(HudPart(segment, "UISkillSelectionEnergyGlow", resources), {6, 6})),
+        "UI/GameScene/gameSceneEnergySegmentGlow"));
     segments[k - 1] = &segment;
   }
   ui.uiSkillSelectionEnergyImage01 = segments[0];
@@ -185,10 +256,12 @@ void BuildEnergyBar(SceneObject& hud, UIGameScene& ui, const LevelResources& res
   SceneObject& icon = HudPart(hud, "UIEnergySkillIcon", resources);
   const float iconX = kStatusRight - 3 * kSegmentStep - 4;
   Decoration(Place(icon, kTopRight, {iconX, kRowY}, {kStatusIcon, kStatusIcon}));
+  Picture(icon, "UI/GameScene/gameSceneIconEnergy_Off");
   ui.uiEnergySkillIcon = ImageOf(icon);
   ui.uiEnergySkillIconAnimator = PlayerOf(icon);
   SceneObject& alert = HudPart(hud, "UISkillAlert", resources);
   Overlay(alert, icon);
+  Unseen(Picture(alert, kAlertPicture));
   ui.uiSkillAlert = ImageOf(alert);
   ui.uiSkillAlertAnimator = PlayerOf(alert);
 }
@@ -196,70 +269,112 @@ void BuildEnergyBar(SceneObject& hud, UIGameScene& ui, const LevelResources& res
 // Child 0 the treasure icon, child 1 its container.
 void BuildTreasure(SceneObject& hud, UIGameScene& ui, const LevelResources& resources) {
   SceneObject& treasure = hud.CreateChild("UITreasure");
-  // Right of the turn counter; the container frames the icon.
+  // Right of the turn counter; the container frames the icon. The icons are 24 pixels, two
+  // canvas units each.
   constexpr Vector2 kAt{kMargin + 132, -kMargin - 4};
-  Decoration(Place(HudPart(treasure, "UITreasureIcon", resources), kTopLeft, kAt, {32, 32}));
-  Decoration(Place(HudPart(treasure, "UITreasureContainer", resources), kTopLeft,
-                   kAt + Vector2{-4, 4}, {40, 40}));
+  Picture(
+      Decoration(Place(HudPart(treasure, "UITreasureIcon", resources), kTopLeft, kAt, {48, 48})),
+      "Sprites/Treasure/TreasureIcon/TreasureIcon_Closed");
+  Picture(Decoration(Place(HudPart(treasure, "UITreasureContainer", resources), kTopLeft,
+                           kAt + Vector2{-4, 4}, {56, 56})),
+          "UI/GameScene/gameSceneTreasureContainer");
   ui.uiTreasure = &treasure;
 }
+
+constexpr float kBannerWidth = 400, kBannerHeight = 80;
 
 // Child 1 the title, child 2 the subtitle.
 void BuildBanner(SceneObject& hud, UIGameScene& ui, const LevelResources& resources) {
   SceneObject& intro = HudPart(hud, "UIIntro", resources);
-  Decoration(Place(intro, kTopCentre, {0, -kMargin}, {300, 64}));
-  Decoration(Stretch(scene_kit::WidgetChild(intro, "UIIntroBackground")));
-  // Title over subtitle, splitting the banner's height.
-  platform::RectTransform& title = RectOf(scene_kit::TextChild(intro, "UIIntroTitle").Owner());
-  title.SetAnchors({0, 0.42f}, {1, 1});
-  title.SetSizeDelta({-16, -6});
-  platform::RectTransform& subtitle =
-      RectOf(scene_kit::TextChild(intro, "UIIntroSubtitle").Owner());
-  subtitle.SetAnchors({0, 0}, {1, 0.42f});
-  subtitle.SetSizeDelta({-16, -4});
+  // The banner's own image is the plaque its clip fades in and out.
+  // Between the treasure and the energy bar; the plaque is 200 x 40 pixels.
+  Unseen(Picture(Decoration(Place(intro, kTopCentre, {0, -kMargin}, {kBannerWidth, kBannerHeight})),
+                 "UI/GameScene/gameSceneIntroBanner"));
+  Unseen(Decoration(Stretch(scene_kit::WidgetChild(intro, "UIIntroBackground"))));
+  // Title over subtitle; the subtitle's line is thin enough that its letters, sized by it, keep
+  // a long sentence inside the plaque.
+  platform::TextLabel& title = scene_kit::TextChild(intro, "UIIntroTitle");
+  RectOf(title.Owner()).SetAnchors({0, 0.42f}, {1, 1});
+  RectOf(title.Owner()).SetSizeDelta({-24, -10});
+  platform::TextLabel& subtitle = scene_kit::TextChild(intro, "UIIntroSubtitle");
+  RectOf(subtitle.Owner()).SetAnchors({0, 0.12f}, {1, 0.42f});
+  RectOf(subtitle.Owner()).SetSizeDelta({-24, -8});
+  subtitle.Bind(kStrings, "UIGAMESCENE_INTRO_SUBTITLE");
+  title.SetColor({1, 0.95f, 0.8f, 0});
+  subtitle.SetColor({0.77f, 0.82f, 0.91f, 0});
+  // The words come and go while the plaque is fully there.
+  OnClipEvents(intro, [&title, &subtitle](const std::string& event) {
+    const float alpha = event == "TextOn" ? 1.0f : event == "TextOff" ? 0.0f : -1.0f;
+    if (alpha < 0) return;
+    SetTextAlpha(&title, alpha);
+    SetTextAlpha(&subtitle, alpha);
+  });
   ui.uiIntro = &intro;
   ui.uiStepsCounter = &scene_kit::TextChild(hud, "UIStepsCounter");
-  Place(ui.uiStepsCounter->Owner(), kTopLeft, {kMargin, -kMargin}, {120, 40});
+  SceneObject& counter = ui.uiStepsCounter->Owner();
+  Place(counter, kTopLeft, {kMargin, -kMargin}, {120, 40});
+  counter.AddComponent<platform::Image>();
+  Picture(Decoration(counter), "UI/GameScene/gameSceneStepsCounter");
 }
 
 // The alert panel and the covers show only when something calls for them.
 void BuildAlertsAndCovers(SceneObject& hud, UIGameScene& ui, const LevelResources& resources) {
   SceneObject& alert = HudPart(hud, "UIAlertMessage", resources);
-  Decoration(Place(alert, kTopCentre, {0, -kMargin - 64 - 8}, {380, 40}));
+  Picture(Decoration(Place(alert, kTopCentre, {0, -kMargin - kBannerHeight - 8}, {380, 40})),
+          "UI/GameScene/gameSceneAlertMessage");
   ui.uiAlertMessageText = &scene_kit::TextChild(alert, "UIAlertMessageText");
   Stretch(ui.uiAlertMessageText->Owner(), {-16, -8});
   ui.uiAlertMessageAnimator = PlayerOf(alert);
+  OnClipEvent(alert, "Done", [&ui] { ui.AlertMessageDeactivate(); });
   alert.SetActive(false);
   ui.uiAlertMessage = &alert;
   SceneObject& feedback = hud.CreateChild("UIActionsFeedback");
-  // Thin flashes along the top and bottom edges.
-  SceneObject& top = Decoration(HudPart(feedback, "UIActionsFeedbackTop", resources));
+  // Thin flashes along the top and bottom edges, four pixels of the board art.
+  SceneObject& top = Unseen(Decoration(HudPart(feedback, "UIActionsFeedbackTop", resources)));
   RectOf(top).SetAnchors({0, 1}, {1, 1});
   RectOf(top).SetPivot(kTopCentre);
-  RectOf(top).SetSizeDelta({0, 6});
-  SceneObject& bottom = Decoration(HudPart(feedback, "UIActionsFeedbackBottom", resources));
+  RectOf(top).SetSizeDelta({0, 8});
+  Picture(top, "UI/GameScene/gameSceneActionsFeedbackNegative");
+  SceneObject& bottom = Unseen(Decoration(HudPart(feedback, "UIActionsFeedbackBottom", resources)));
   RectOf(bottom).SetAnchors({0, 0}, {1, 0});
   RectOf(bottom).SetPivot({0.5f, 0});
-  RectOf(bottom).SetSizeDelta({0, 6});
+  RectOf(bottom).SetSizeDelta({0, 8});
+  Picture(bottom, "UI/GameScene/gameSceneActionsFeedbackNegativeBottom");
   ui.uiActionsFeedback = &feedback;
-  // The covers span the screen and keep catching clicks, so nothing is pressed under them.
-  SceneObject& undoCover = Stretch(HudPart(hud, "UIUndoCover", resources));
+  // The covers span the screen and catch clicks while they show, so nothing is pressed under
+  // them; they are plain colours their clips tint and fade.
+  SceneObject& undoCover = Unseen(Stretch(HudPart(hud, "UIUndoCover", resources)));
   undoCover.SetActive(false);
+  // Put away once it has played, or it would keep the board from being clicked.
+  OnClipEvent(undoCover, "Done", [&undoCover] { undoCover.SetActive(false); });
   ui.uiUndoCover = &undoCover;
-  SceneObject& defeatedCover = Stretch(HudPart(hud, "UIDefeatedCover", resources));
-  platform::RectTransform& coverText =
-      RectOf(scene_kit::TextChild(defeatedCover, "UIDefeatedCoverText").Owner());
-  coverText.SetSizeDelta({420, 48});
+  SceneObject& defeatedCover = Unseen(Stretch(HudPart(hud, "UIDefeatedCover", resources)));
+  // Its words are two lines and a label draws one, so each line has its own: the news, then
+  // what to do about it.
+  const std::string words = hud.GetEngine().Strings().Text(kStrings, "UIGAMESCENE_DEFEATED");
+  const std::size_t lineBreak = words.find('\n');
+  platform::TextLabel& news = scene_kit::TextChild(defeatedCover, "UIDefeatedCoverText");
+  Place(news.Owner(), {0.5f, 0.5f}, {0, 16}, {420, 40});
+  news.SetText(words.substr(0, lineBreak));
+  platform::TextLabel& hint = scene_kit::TextChild(defeatedCover, "UIDefeatedCoverHint");
+  Place(hint.Owner(), {0.5f, 0.5f}, {0, -20}, {420, 28});
+  hint.SetText(lineBreak == std::string::npos ? std::string() : words.substr(lineBreak + 1));
+  for (platform::TextLabel* line : {&news, &hint}) line->SetColor({1, 0.86f, 0.8f, 0});
+  OnClipEvent(defeatedCover, "TextOn", [&news, &hint] {
+    SetTextAlpha(&news, 1);
+    SetTextAlpha(&hint, 1);
+  });
   defeatedCover.SetActive(false);
   ui.uiDefeatedCover = &defeatedCover;
-  ui.uiSceneEffects = PlayerOf(Decoration(Stretch(HudPart(hud, "UISceneEffects", resources))));
+  ui.uiSceneEffects =
+      PlayerOf(Unseen(Decoration(Stretch(HudPart(hud, "UISceneEffects", resources)))));
 }
 
 }  // namespace
 
 SceneObject& BuildGameHud(SceneObject& canvas, const LevelDescription& level,
                           const LevelResources& resources) {
-  SceneObject& hud = scene_kit::WidgetChild(canvas, "UIGameScene");
+  SceneObject& hud = Unseen(scene_kit::WidgetChild(canvas, "UIGameScene"));
   ImageOf(hud)->SetRaycastTarget(false);
   auto& ui = hud.AddComponent<UIGameScene>();
   BuildBanner(hud, ui, resources);

@@ -1,6 +1,7 @@
 #include "scenes/level_interface_builder.h"
 
 #include <string>
+#include <string_view>
 
 #include "level_ui/ui_game_scene.h"
 #include "level_ui/ui_pause_and_game_over.h"
@@ -15,6 +16,8 @@
 #include "menus/ui_general_button.h"
 #include "menus/ui_loading_screen.h"
 #include "platform/animation_player.h"
+#include "platform/engine.h"
+#include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/ui_button.h"
@@ -61,20 +64,39 @@ SceneObject& Decoration(SceneObject& object) {
   return object;
 }
 
+// The picture of an interface image (data/art/interface.art); returns the object.
+SceneObject& Picture(SceneObject& object, std::string_view path) {
+  object.GetComponent<platform::Image>()->SetSprite(
+      object.GetEngine().GetResources().LoadSprite(path));
+  return object;
+}
+
+SceneObject& Tinted(SceneObject& object, platform::Color colour) {
+  object.GetComponent<platform::Image>()->SetColor(colour);
+  return object;
+}
+
+// The night behind a panel: the board shows through, darkened.
+constexpr platform::Color kDim{0.04f, 0.05f, 0.1f, 0.6f};
+constexpr platform::Color kClear{1, 1, 1, 0};
+
 platform::Button& ButtonOn(SceneObject& object) {
   scene_kit::Widget(object);
   return object.AddComponent<platform::Button>();
 }
 
-// A text menu entry: background image, text and player.
+// A text menu entry: its own image is the background whose frames its player plays, then the
+// text.
 SceneObject& MenuButton(SceneObject& parent, std::string name, const LevelResources& resources) {
   SceneObject& object =
       scene_kit::AnimatedWidgetChild(parent, std::move(name), resources, "UIButtons");
   object.AddComponent<platform::Button>();
   auto& look = object.AddComponent<UIGeneralButton>();
   look.buttonAnimator = object.GetComponent<platform::AnimationPlayer>();
-  // Only the button itself catches the click.
-  look.buttonBackground = &Decoration(Stretch(scene_kit::WidgetChild(object, "ButtonBackground")));
+  look.buttonBackground = &Picture(
+      object, "UI/General/UIButtonGeneral/UIButtonGeneral_OnEnter/UIButtonGeneral_OnEnter_00");
+  // The highlighted frames carry their own gold, so the tint leaves them as drawn.
+  look.selectedSpecialButtonColor = {1, 1, 1, 1};
   look.buttonText = &scene_kit::TextChild(object, "ButtonText");
   Stretch(look.buttonText->Owner());
   return object;
@@ -84,11 +106,12 @@ void BuildSkillSelection(SceneObject& canvas, UIGameCanvas& registry,
                          const LevelResources& resources) {
   SceneObject& panel = scene_kit::HiddenChild(canvas, "UISkillSelection");
   // A full-screen panel, so the board is not clicked through it.
-  scene_kit::Widget(panel);
+  scene_kit::Widget(panel).SetColor(kDim);
   Stretch(panel);
   auto& skills = panel.AddComponent<UISkillSelection>();
   SceneObject& container = scene_kit::AnimatedWidgetChild(panel, "SkillSelectionButtonsContainer",
                                                           resources, "UISkillSelection");
+  Picture(Decoration(container), "UI/SkillSelection/SkillSelectionButtonsContainer");
   // A row of four above the skill button, at the bottom right.
   constexpr float kButton = 64, kGap = 12;
   constexpr float kWidth = 4 * kButton + 5 * kGap;
@@ -103,6 +126,17 @@ void BuildSkillSelection(SceneObject& canvas, UIGameCanvas& registry,
     const float x = kGap + kButton / 2 + static_cast<float>(n - 1) * (kButton + kGap);
     Place(*buttons[n - 1], {0, 0.5f}, {x, 0}, {kButton, kButton});
     buttons[n - 1]->AddComponent<platform::Button>();
+    // Child 0 the frame, child 1 the icon, each with its own player; until the panel sets the
+    // looks from the skills learned and the energy, each shows its skill ready.
+    Tinted(*buttons[n - 1], kClear);
+    const std::string skill = "UI/SkillSelection/SkillSelectionButton" + scene_kit::Numbered("", n);
+    Picture(Decoration(Stretch(scene_kit::AnimatedWidgetChild(*buttons[n - 1], "UISSButtonFrame",
+                                                              resources, "UISkillSelection"))),
+            "UI/SkillSelection/SkillSelectionButtonMainSkill_Frame_Default");
+    SceneObject& icon = Stretch(scene_kit::AnimatedWidgetChild(*buttons[n - 1], "UISSButtonIcon",
+                                                               resources, "UISkillSelection"));
+    RectOf(icon).SetSizeDelta({-12, -12});
+    Picture(Decoration(icon), skill + "Default");
   }
   skills.UISSButton01 = buttons[0];
   skills.UISSButton02 = buttons[1];
@@ -118,6 +152,7 @@ void BuildSkillSelection(SceneObject& canvas, UIGameCanvas& registry,
       [&skills] { skills.InputSpecialSkill04Selected(); });
   SceneObject& close = panel.CreateChild("UISSButtonClose");
   ButtonOn(close).AddClickHandler([&skills] { skills.InputSpecialSkillUIDeactivate(); });
+  Picture(close, "UI/SkillSelection/SkillSelectionButtonClose");
   // Where the skill button was, so a second press there closes the row.
   RectOf(close).SetAnchor({1, 0});
   RectOf(close).SetPivot({1, 0});
@@ -131,6 +166,7 @@ void BuildMenuButtons(SceneObject& general, UIPauseAndGameOver& menu,
   SceneObject& buttons = general.CreateChild("UIMenuButtons");
   menu.uiMenuButtons = &buttons;
   // One column in the lower part of the dialog; the container has no rectangle of its own.
+  // Play next and resume share the first row: the menu shows one or the other.
   int row = 0;
   auto entry = [&](std::string name) {
     SceneObject& button = MenuButton(buttons, std::move(name), resources);
@@ -138,6 +174,7 @@ void BuildMenuButtons(SceneObject& general, UIPauseAndGameOver& menu,
     return &button;
   };
   menu.buttonPlayNext = entry("ButtonPlayNext");
+  row = 0;
   menu.buttonReturn = entry("ButtonReturn");
   menu.buttonReplay = entry("ButtonReplay");
   menu.buttonTutorial = entry("ButtonTutorial");
@@ -155,12 +192,13 @@ void BuildMenuButtons(SceneObject& general, UIPauseAndGameOver& menu,
 void BuildPauseAndGameOver(SceneObject& canvas, UIGameCanvas& registry,
                            const LevelResources& resources) {
   SceneObject& panel = scene_kit::HiddenChild(canvas, "UIPauseAndGameOver");
-  scene_kit::Widget(panel);
+  scene_kit::Widget(panel).SetColor(kDim);
   Stretch(panel);
   auto& menu = panel.AddComponent<UIPauseAndGameOver>();
   SceneObject& general =
       scene_kit::AnimatedWidgetChild(panel, "UIGeneral", resources, "UIPauseAndGameOver");
   Place(general, {0.5f, 0.5f}, {}, {300, 340});
+  Picture(general, "UI/PauseAndGameOver/PauseAndGameOverPanel");
   menu.uiGeneral = &general;
   BuildMenuButtons(general, menu, resources);
   SceneObject& medals = general.CreateChild("UIMedalsContainer");
@@ -171,20 +209,27 @@ void BuildPauseAndGameOver(SceneObject& canvas, UIGameCanvas& registry,
     SceneObject& medal = scene_kit::AnimatedWidgetChild(medals, scene_kit::Numbered("Medal", n),
                                                         resources, "UIPauseAndGameOver");
     Decoration(Place(medal, {0.5f, 1}, {static_cast<float>(n - 2) * 64, -46}, {52, 52}));
+    // Until the menu plays the saved results, each medal shows its empty socket.
+    Picture(medal, "UI/PauseAndGameOver/Medal" + scene_kit::Numbered("", n) + "_NoSuccess");
     medalSlots[n - 1] = &medal;
   }
   menu.medal01 = medalSlots[0];
   menu.medal02 = medalSlots[1];
   menu.medal03 = medalSlots[2];
-  SceneObject& beacon = general.CreateChild("UIBeaconContainer");
+  // The beacon's strip, with its status written over it.
+  SceneObject& beacon =
+      scene_kit::AnimatedWidgetChild(general, "UIBeaconContainer", resources, "UIPauseAndGameOver");
+  Picture(Decoration(Place(beacon, {0.5f, 1}, {0, -96}, {260, 24})),
+          "UI/PauseAndGameOver/BeaconOff");
   menu.uiBeaconContainer = &beacon;
   menu.beaconStatusText = &scene_kit::TextChild(beacon, "BeaconStatusText");
-  Place(menu.beaconStatusText->Owner(), {0.5f, 1}, {0, -96}, {260, 24});
+  Stretch(menu.beaconStatusText->Owner());
   // The saving icon's container stays hidden until something is saved.
   SceneObject& saving = scene_kit::HiddenChild(general, "SavingIndicatorContainer");
   SceneObject& icon =
       scene_kit::AnimatedWidgetChild(saving, "SavingIndicator", resources, "SavingIndicator");
-  Decoration(Place(icon, {1, 0}, {-22, 22}, {28, 28}));
+  Picture(Decoration(Place(icon, {1, 0}, {-22, 22}, {28, 28})),
+          "UI/PauseAndGameOver/SavingIndicator_00");
   icon.AddComponent<SavingIndicator>();
   menu.savingIndicator = &icon;
   registry.UIPauseAndGameOver = &panel;
@@ -192,12 +237,12 @@ void BuildPauseAndGameOver(SceneObject& canvas, UIGameCanvas& registry,
 
 void BuildStandInPanels(SceneObject& canvas, UIGameCanvas& registry) {
   SceneObject& tutorials = scene_kit::HiddenChild(canvas, "UISceneTutorials");
-  scene_kit::Widget(tutorials);
+  scene_kit::Widget(tutorials).SetColor(kDim);
   Stretch(tutorials);
   tutorials.AddComponent<UISceneTutorials>();
   registry.UISceneTutorials = &tutorials;
   SceneObject& interstitials = scene_kit::HiddenChild(canvas, "UISceneInterstitials");
-  scene_kit::Widget(interstitials);
+  scene_kit::Widget(interstitials).SetColor(kDim);
   Stretch(interstitials);
   interstitials.AddComponent<UISceneInterstitials>();
   registry.UISceneInterstitials = &interstitials;
@@ -210,17 +255,25 @@ void BuildLoadingScreen(SceneObject& canvas, UIGameCanvas& registry,
   scene_kit::Widget(screen).SetColor({1, 1, 1, 0});
   Stretch(screen);
   auto& loading = screen.AddComponent<UILoadingScreen>();
-  loading.loadingScreenBackground = &Stretch(scene_kit::AnimatedWidgetChild(
-      screen, "LoadingScreenBackground", resources, "UILoadingScreen"));
+  // The cover is a plain night colour its clips fade; the indicator a turning moon.
+  loading.loadingScreenBackground =
+      &Tinted(Stretch(scene_kit::AnimatedWidgetChild(screen, "LoadingScreenBackground", resources,
+                                                     "UILoadingScreen")),
+              kDim.WithAlpha(0));
   loading.loadingScreenIndicator = &scene_kit::AnimatedWidgetChild(screen, "LoadingScreenIndicator",
                                                                    resources, "UILoadingScreen");
-  Decoration(Place(*loading.loadingScreenIndicator, {1, 0}, {-40, 40}, {40, 40}));
+  // In the middle of the night, two screen pixels to each of its pixels.
+  Tinted(Picture(Decoration(Place(*loading.loadingScreenIndicator, {0.5f, 0.5f}, {}, {80, 80})),
+                 "UI/LoadingScreen/LoadingIndicator_00"),
+         kClear);
   registry.UILoadingScreen = &screen;
 }
 
 void BuildLimitMask(SceneObject& canvas) {
+  // Made opaque when the level starts, so its picture keeps the board clear: a faint edge and
+  // marks in the corners.
   SceneObject& mask = Stretch(scene_kit::WidgetChild(canvas, "UIGameLimitMask"));
-  mask.GetComponent<platform::Image>()->SetColor({0, 0, 0, 0});
+  Picture(mask, "UI/GameScene/gameSceneLimitMask");
   mask.GetComponent<platform::Image>()->SetRaycastTarget(false);
   mask.AddComponent<UIGameLimitMaskUnhide>();
 }

@@ -172,15 +172,25 @@ void Renderer::DrawWidgets(SceneObject& object, float scaleFactor) {
 
 void Renderer::DrawImage(const Image& image, Rect box) {
   box.width *= image.FillAmount();
-  // The level's interface pictures are not drawn yet, so an image without one is only outlined:
-  // painted as a solid rectangle, the full-screen and stacked widgets would hide the board.
+  // An image without a picture is a plain rectangle of its colour: panels, covers and fades.
+  // Hit areas that should not show are given a clear colour by whoever builds them.
   const Sprite* sprite = image.GetSprite();
-  SDL_Texture* texture = sprite != nullptr ? sprites_.Find(*sprite) : nullptr;
-  if (texture != nullptr) {
+  if (sprite == nullptr) {
+    FillRectangle(box, image.GetColor());
+    return;
+  }
+  if (SDL_Texture* texture = sprites_.Find(*sprite)) {
     DrawPicture(texture, box, image.GetColor(), false);
   } else {
     DrawPlaceholder(box, image.GetColor(), false);
   }
+}
+
+void Renderer::FillRectangle(Rect box, Color colour) {
+  if (colour.a <= 0) return;
+  const SDL_Rect area = Pixels(box);
+  SetColour(colour);
+  SDL_RenderFillRect(renderer_, &area);
 }
 
 void Renderer::DrawLabel(const TextLabel& label, Rect box, float scaleFactor) {

@@ -51,6 +51,7 @@ class Renderer {
   void DrawOverlay();
   void DrawPicture(SDL_Texture* texture, Rect box, Color colour, bool flip);
   void DrawTiles(SDL_Texture* texture, Rect box, Vector2 tile, Color colour);
+  void FillRectangle(Rect box, Color colour);
   void DrawPlaceholder(Rect box, Color colour, bool filled);
   void SetColour(Color colour);
 

@@ -5,12 +5,21 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
+#include "app/sim_level_loader.h"
+#include "app/sim_snapshot.h"
+#include "level_ui/ui_game_scene.h"
 #include "platform/camera.h"
 #include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
+#include "platform/ui_canvas.h"
+#include "platform/ui_rect.h"
 #include "sdl_test_support.h"
 
 namespace {
@@ -121,6 +130,83 @@ TEST_F(SdlRendererTest, HeroAndEnemyAppearWhereTheCameraPutsThem) {
   // Between the two, one cell from each, neither is drawn.
   const platform::Rect between{(heroAt.x + enemyAt.x) * 0.5f, heroAt.y, 4, heroAt.height};
   EXPECT_FALSE(Differs(shown, hidden, between));
+}
+
+// Every object of the active scene with a component of type T, active or not.
+template <class T>
+std::vector<platform::SceneObject*> ObjectsWith(Engine& engine) {
+  std::vector<platform::SceneObject*> found;
+  std::function<void(platform::SceneObject&)> walk = [&](platform::SceneObject& object) {
+    if (object.GetComponent<T>() != nullptr) found.push_back(&object);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) walk(*object.Child(i));
+  };
+  platform::Scene& scene = engine.ActiveScene();
+  for (std::size_t i = 0; i < scene.RootCount(); ++i) walk(*scene.Root(i));
+  return found;
+}
+
+// Level 1 with its art as the window draws it, three seconds in. The heads-up display's buttons
+// show pictures, not flat blocks, and no interface image, on the screen or on a cell, hides the
+// board: each cell's middle looks as it does with every canvas switched off.
+TEST_F(SdlRendererTest, LevelOneShowsItsButtonsAndLeavesTheBoardInSight) {
+  Engine engine;
+  engine.GetScreen() = {surface_->w, surface_->h};
+  engine.GetResources().SetPixelsWanted(true);
+  std::string error;
+  ASSERT_TRUE(
+      skarnwell::LoadSimLevel(engine, SKARNWELL_DATA_DIR "/levels/area1/level01.lvl", error))
+      << error;
+  engine.RunFor(3);
+  ASSERT_TRUE(skarnwell::GameAcceptsInput(engine));
+  Draw(engine);
+  const std::vector<std::uint32_t> withInterface = Capture();
+  const std::vector<platform::SceneObject*> canvases = ObjectsWith<platform::Canvas>(engine);
+  ASSERT_GT(canvases.size(), 1u) << "the display and the cells' input canvases";
+  std::vector<platform::SceneObject*> shown;
+  for (platform::SceneObject* canvas : canvases) {
+    if (!canvas->ActiveSelf()) continue;
+    shown.push_back(canvas);
+    canvas->SetActive(false);
+  }
+  Draw(engine);
+  const std::vector<std::uint32_t> worldOnly = Capture();
+  for (platform::SceneObject* canvas : shown) canvas->SetActive(true);
+
+  auto* hud = engine.FindComponent<skarnwell::UIGameScene>("UIGameScene");
+  ASSERT_NE(hud, nullptr);
+  for (platform::SceneObject* button :
+       {hud->uiUndoButton, hud->uiPauseButton, hud->uiSkillSelectionButton}) {
+    SCOPED_TRACE(button->Name());
+    const platform::Rect box = button->GetComponent<platform::RectTransform>()->ScreenRect();
+    ASSERT_TRUE(Differs(withInterface, worldOnly, box)) << "the button is not drawn";
+    // A plate, its rim, its outline and the icon's: a picture, not a block or an outline.
+    std::set<std::uint32_t> colours;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
+      for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+        colours.insert(
+            withInterface[static_cast<std::size_t>((surface_->h - 1 - y) * surface_->w + x)]);
+      }
+    }
+    EXPECT_GE(colours.size(), 4u);
+    const platform::Rect middle{box.x + box.width * 0.4f, box.y + box.height * 0.4f,
+                                box.width * 0.2f, box.height * 0.2f};
+    EXPECT_TRUE(Differs(withInterface, worldOnly, middle)) << "no icon in the middle";
+  }
+
+  auto* camera = engine.FindComponent<platform::PixelPerfectCamera>("MainCamera");
+  ASSERT_NE(camera, nullptr);
+  int cells = 0;
+  const platform::SceneObject* board = engine.FindObject("MovingPositions");
+  ASSERT_NE(board, nullptr);
+  for (std::size_t i = 0; i < board->ChildCount(); ++i) {
+    const platform::SceneObject* cell = board->Child(i);
+    if (!cell->ActiveInHierarchy()) continue;
+    SCOPED_TRACE(cell->Name());
+    const platform::Vector2 at = camera->WorldToScreen(cell->WorldPosition());
+    EXPECT_FALSE(Differs(withInterface, worldOnly, {at.x - 2, at.y - 2, 4, 4}));
+    ++cells;
+  }
+  EXPECT_EQ(cells, 8) << "level 1 has eight cells";
 }
 
 TEST_F(SdlRendererTest, HigherSortingOrderIsDrawnOnTop) {
