@@ -16,6 +16,7 @@
 #include "platform/debug_log.h"
 #include "platform/pixel_art.h"
 #include "platform/resources.h"
+#include "scenes/level_camera_builder.h"
 
 namespace {
 
@@ -234,6 +235,15 @@ TEST_F(ArtDataTest, EachStaticKindRestsOnItsOwnPictureInEachFacing) {
     for (std::string_view facing : kFacingWords) {
       EXPECT_EQ(LastPicture(ClipOf(kRotating, "Idle", facing)),
                 LastPicture(ClipOf(kind, "Idle", facing)));
+    }
+  }
+}
+
+// The level camera builder names each area's backdrop pictures; a typo would leave a layer blank.
+TEST_F(ArtDataTest, EveryAreaBackdropIsDrawn) {
+  for (int area = 1; area <= 5; ++area) {
+    for (const std::string& path : skarnwell::BackdropPictures(area)) {
+      EXPECT_NE(library_.Find(path), nullptr) << "area " << area << ": " << path;
     }
   }
 }
