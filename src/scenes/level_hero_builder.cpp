@@ -35,6 +35,8 @@ void BuildHeroChildren(platform::SceneObject& object, Hero& hero, const LevelRes
   platform::SceneObject& effects =
       scene_kit::AnimatedChild(object, "HeroSpecialEffects", resources, "HeroSpecialEffects");
   hero.effectsRenderer = effects.GetComponent<platform::SpriteRenderer>();
+  // Lightning, slashes and auras show over the hero and every piece, as the enemies' do.
+  hero.effectsRenderer->SetSortingOrder(scene_kit::kEffectsSortingOrder);
   hero.effectsAnimator = effects.GetComponent<platform::AnimationPlayer>();
   platform::SceneObject& particles = object.CreateChild("HeroParticles");
   hero.heroParticlesDefeat =

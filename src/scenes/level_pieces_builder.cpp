@@ -35,9 +35,9 @@ constexpr platform::Vector3 kGoalOffset{0, -0.14f, 0};
 constexpr platform::Vector3 kTreasureOffset{0.4f, -0.2f, 0};
 constexpr platform::Vector3 kEnergySourceOffset{-0.3f, -0.725f, 0};
 
-// Effects draw over every piece of the board (pieces sort around sortingOrderBase by their
-// height); the water ripples lie on the floor tiles, under the pieces.
-constexpr int kEffectsSortingOrder = PositionRendererSorting::sortingOrderBase + 1000;
+// The water ripples lie on the floor tiles, under the pieces; other effects over them.
+using scene_kit::kEffectsSortingOrder;
+static_assert(kEffectsSortingOrder == PositionRendererSorting::sortingOrderBase + 1000);
 constexpr int kFloorEffectsSortingOrder = 1;
 
 SceneObject* CellOf(const LevelSceneParts& parts, MovePositionsList position) {

@@ -20,6 +20,10 @@ class LevelResources;
 // Small steps every scene builder repeats: sprites, players with their clip set, widgets.
 namespace scene_kit {
 
+// Effects (sparks, slashes, clashes) draw over every piece of the board, which sort around
+// PositionRendererSorting::sortingOrderBase (10000) by their height.
+inline constexpr int kEffectsSortingOrder = 10000 + 1000;
+
 // "Enemy" and 3 give "Enemy03": objects of one kind are numbered with at least two digits.
 std::string Numbered(std::string_view prefix, int number);
 

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -271,6 +274,30 @@ TEST_F(LevelSceneTest, BoardAndMoversAreCreatedBeforeThoseThatNeedThem) {
   Load(kTinyLevel);
   EXPECT_LT(Find("MovingPositions")->CreationSerial(), Find("Hero")->CreationSerial());
   EXPECT_LT(Find("EnemiesMoving")->CreationSerial(), Find("EnemiesStatic")->CreationSerial());
+}
+
+// Sparks, slashes and clashes must not vanish behind the hero, an enemy or the chest, whatever
+// row those stand on once the game has sorted them.
+TEST_F(LevelSceneTest, EffectsLayersDrawOverEveryPieceOfTheBoard) {
+  Load(kTinyLevel);
+  engine.RunFor(3);
+  int frontmostPiece = std::numeric_limits<int>::min();
+  for (const char* piece : {"Hero", "Enemy01", "Keeper", "TreasureChest"}) {
+    const SceneObject* object = Find(piece);
+    ASSERT_NE(object, nullptr) << piece;
+    const auto* sprite = object->GetComponent<platform::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr) << piece;
+    frontmostPiece = std::max(frontmostPiece, sprite->SortingOrder());
+  }
+  ASSERT_GT(frontmostPiece, std::numeric_limits<int>::min());
+  for (const char* effect : {"HeroSpecialEffects", "EnemySpecialEffects01",
+                             "SceneSpecialEffect_BumpClash", "SceneSpecialEffect_StunClash"}) {
+    const SceneObject* object = Find(effect);
+    ASSERT_NE(object, nullptr) << effect;
+    const auto* sprite = object->GetComponent<platform::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr) << effect;
+    EXPECT_GT(sprite->SortingOrder(), frontmostPiece) << effect;
+  }
 }
 
 TEST_F(LevelSceneTest, EnemiesCarryWhatTheFileSaysInFileOrder) {
