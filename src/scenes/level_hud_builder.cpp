@@ -271,7 +271,7 @@ void BuildTreasure(SceneObject& hud, UIGameScene& ui, const LevelResources& reso
   SceneObject& treasure = hud.CreateChild("UITreasure");
   // Right of the turn counter; the container frames the icon. The icons are 24 pixels, two
   // canvas units each.
-  constexpr Vector2 kAt{kMargin + 132, -kMargin - 4};
+  constexpr Vector2 kAt{kMargin + 136, -kMargin - 4};
   Picture(
       Decoration(Place(HudPart(treasure, "UITreasureIcon", resources), kTopLeft, kAt, {48, 48})),
       "Sprites/Treasure/TreasureIcon/TreasureIcon_Closed");
@@ -312,7 +312,7 @@ void BuildBanner(SceneObject& hud, UIGameScene& ui, const LevelResources& resour
   ui.uiIntro = &intro;
   ui.uiStepsCounter = &scene_kit::TextChild(hud, "UIStepsCounter");
   SceneObject& counter = ui.uiStepsCounter->Owner();
-  Place(counter, kTopLeft, {kMargin, -kMargin}, {120, 40});
+  Place(counter, kTopLeft, {kMargin, -kMargin - 2}, {124, 36});
   counter.AddComponent<platform::Image>();
   Picture(Decoration(counter), "UI/GameScene/gameSceneStepsCounter");
 }
