@@ -34,6 +34,43 @@ constexpr std::string_view kLoadedByName[] = {
     "Sprites/Enemies/enemyStatic01Idle_Down",
     "Sprites/Enemies/enemyStatic01Idle_Side",
     "Sprites/Treasure/TreasureIcon/TreasureIcon_NotObtained",
+    // The button widgets' start, resting and pressed looks.
+    "UI/General/UIButtonCorners/UIButtonCorners_Start/UIButtonCorners_Start_00",
+    "UI/General/UIButtonCorners/UIButtonCorners_OnEnter/UIButtonCorners_OnEnter_00",
+    "UI/General/UIButtonCorners/UIButtonCorners_OnDown/UIButtonCorners_OnDown",
+    "UI/General/UIButtonHex/UIButtonHex_Start/UIButtonHex_Start_00",
+    "UI/General/UIButtonHex/UIButtonHex_OnEnter/UIButtonHex_OnEnter_01",
+    "UI/General/UIButtonHex/UIButtonHex_OnDown/UIButtonHex_OnDown",
+    "UI/General/UIButtonGeneral/UIButtonGeneral_Start/UIGeneralButton_Start_00",
+    "UI/General/UIButtonGeneral/UIButtonGeneral_OnEnter/UIButtonGeneral_OnEnter_00",
+    "UI/General/UIButtonLevelSelect/UIButtonLevelSelect_Start/UIButtonLevelSelect_Start_00",
+    "UI/General/UIButtonLevelSelect/UIButtonLevelSelect_OnEnter/UIButtonLevelSelect_OnEnter_01",
+    // The heads-up display's skill button and the icon of the chosen skill.
+    "UI/GameScene/gameSceneMainContainer",
+    "UI/GameScene/gameSceneAnimations/gameSceneSkillSelectionButtonOnDown/"
+    "gameSceneSkillSelectionButtonOnDown",
+    "UI/GameScene/gameSceneSkill00Icon",
+    "UI/GameScene/gameSceneSkill01Icon",
+    "UI/GameScene/gameSceneSkill02Icon",
+    "UI/GameScene/gameSceneSkill03Icon",
+    "UI/GameScene/gameSceneSkill04Icon",
+    // The skill panel's frames and icons, by skill and by whether it can be picked.
+    "UI/SkillSelection/SkillSelectionButtonMainSkill_Frame_Off",
+    "UI/SkillSelection/SkillSelectionButtonMainSkill_Frame_Default",
+    "UI/SkillSelection/SkillSelectionButtonMainSkill_Frame_On",
+    "UI/SkillSelection/SkillSelectionButton00Default",
+    "UI/SkillSelection/SkillSelectionButton01Off",
+    "UI/SkillSelection/SkillSelectionButton01Default",
+    "UI/SkillSelection/SkillSelectionButton01On",
+    "UI/SkillSelection/SkillSelectionButton02Off",
+    "UI/SkillSelection/SkillSelectionButton02Default",
+    "UI/SkillSelection/SkillSelectionButton02On",
+    "UI/SkillSelection/SkillSelectionButton03Off",
+    "UI/SkillSelection/SkillSelectionButton03Default",
+    "UI/SkillSelection/SkillSelectionButton03On",
+    "UI/SkillSelection/SkillSelectionButton04Off",
+    "UI/SkillSelection/SkillSelectionButton04Default",
+    "UI/SkillSelection/SkillSelectionButton04On",
 };
 
 // The night sky the board is drawn over.
