@@ -38,17 +38,17 @@ constexpr float kCameraDepth = -10;
 struct AreaBackdrop {
   const char* folder;
   std::uint32_t sky;  // RRGGBB of the clear colour: the top of the sky, under the stars
-  Vector2 moonAt;     // above the board, clear of the cells
+  Vector2 moonAt;     // above the board and under the heads-up display's top row
   const char* high;   // a part tiled sideways high in the sky, or empty for a clear night
 };
 
 // One row per area, in area order.
 constexpr AreaBackdrop kAreas[] = {
-    {"Marsh", 0x10142a, {3.4f, 2.2f}, ""},          // moonlit marsh, still water, reeds
-    {"Cliffs", 0x151322, {-3.1f, 2.3f}, "Clouds"},  // storm on the sea cliffs
-    {"Temple", 0x0c1719, {2.6f, 2.25f}, ""},        // ruined temple in a drowned forest
-    {"Pass", 0x0b1030, {-2.9f, 2.25f}, "Aurora"},   // frozen pass, peaks, pines, ice
-    {"Eye", 0x170a18, {0, 2.3f}, "Clouds"},         // the storm's eye, rock adrift
+    {"Marsh", 0x10142a, {2.4f, 2.05f}, ""},         // moonlit marsh, still water, reeds
+    {"Cliffs", 0x151322, {-2.2f, 2.1f}, "Clouds"},  // storm on the sea cliffs
+    {"Temple", 0x0c1719, {2.0f, 2.05f}, ""},        // ruined temple in a drowned forest
+    {"Pass", 0x0b1030, {-2.3f, 2.1f}, "Aurora"},    // frozen pass, peaks, pines, ice
+    {"Eye", 0x170a18, {0, 2.2f}, "Clouds"},         // the storm's eye, rock adrift
 };
 
 std::string Picture(const AreaBackdrop& area, std::string_view part) {
