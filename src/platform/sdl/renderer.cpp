@@ -103,37 +103,41 @@ void Renderer::DrawSprite(const SpriteRenderer& sprite, const View& view) {
                       world.height * scale};
   const Rect box = ToSdl(onScreen);
   const bool flip = sprite.FlipX() != (sprite.Owner().WorldScale().x < 0);
-  if (SDL_Texture* texture = sprites_.Find(*sprite.GetSprite())) {
-    if (sprite.IsTiled()) {
-      const Vector3 scale = sprite.Owner().WorldScale();
-      const Sprite& picture = *sprite.GetSprite();
-      const float tileWidth =
-          picture.width * view.pixelsPerUnit / kPixelsPerUnit * std::abs(scale.x);
-      const float tileHeight =
-          picture.height * view.pixelsPerUnit / kPixelsPerUnit * std::abs(scale.y);
-      DrawTiles(texture, box, {tileWidth, tileHeight}, sprite.GetColor());
-    } else {
-      DrawPicture(texture, box, sprite.GetColor(), flip);
-    }
-  } else {
+  const Sprite& picture = *sprite.GetSprite();
+  if (sprites_.Find(picture) == nullptr) {
     DrawPlaceholder(box, sprite.GetColor(), true);
+    return;
   }
+  if (sprite.IsTiled()) {
+    const Vector3 worldScale = sprite.Owner().WorldScale();
+    const float tileWidth = picture.width * scale / kPixelsPerUnit * std::abs(worldScale.x);
+    const float tileHeight = picture.height * scale / kPixelsPerUnit * std::abs(worldScale.y);
+    DrawTiles(picture, box, {tileWidth, tileHeight}, sprite.GetColor());
+    return;
+  }
+  DrawPicture(picture, box, sprite.GetColor(), flip);
 }
 
 // Whole tiles from the box's top-left corner; the last row and column are cut to the box, taking
 // the matching part of the picture, so the pattern never stretches.
-void Renderer::DrawTiles(SDL_Texture* texture, Rect box, Vector2 tile, Color colour) {
+void Renderer::DrawTiles(const Sprite& picture, Rect box, Vector2 tile, Color colour) {
   if (tile.x < 1 || tile.y < 1) return;
-  int textureWidth = 0, textureHeight = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-  SDL_SetTextureColorMod(texture, Byte(colour.r), Byte(colour.g), Byte(colour.b));
-  SDL_SetTextureAlphaMod(texture, Byte(colour.a));
-  const SDL_Rect area = Pixels(box);
   const int stepX = static_cast<int>(std::lround(tile.x));
   const int stepY = static_cast<int>(std::lround(tile.y));
-  for (int y = area.y; y < area.y + area.h; y += stepY) {
+  SDL_Texture* texture = sprites_.Find(picture, stepX, stepY, false).texture;
+  if (texture == nullptr || !PrepareTexture(texture, colour)) return;
+  int textureWidth = 0, textureHeight = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  const SDL_Rect area = Pixels(box);
+  // Backdrops reach far past the screen to cover the camera's travel: start at the first tile
+  // that shows and stop at the screen's edge.
+  const int firstY = area.y + std::max(0, -area.y / stepY) * stepY;
+  const int firstX = area.x + std::max(0, -area.x / stepX) * stepX;
+  for (int y = firstY; y < std::min(area.y + area.h, outputHeight); y += stepY) {
     const int height = std::min(stepY, area.y + area.h - y);
-    for (int x = area.x; x < area.x + area.w; x += stepX) {
+    for (int x = firstX; x < std::min(area.x + area.w, outputWidth); x += stepX) {
       const int width = std::min(stepX, area.x + area.w - x);
       const SDL_Rect from{0, 0, std::max(1, textureWidth * width / stepX),
                           std::max(1, textureHeight * height / stepY)};
@@ -179,8 +183,8 @@ void Renderer::DrawImage(const Image& image, Rect box) {
     FillRectangle(box, image.GetColor());
     return;
   }
-  if (SDL_Texture* texture = sprites_.Find(*sprite)) {
-    DrawPicture(texture, box, image.GetColor(), false);
+  if (sprites_.Find(*sprite) != nullptr) {
+    DrawPicture(*sprite, box, image.GetColor(), false);
   } else {
     DrawPlaceholder(box, image.GetColor(), false);
   }
@@ -215,12 +219,26 @@ void Renderer::DrawOverlay() {
   }
 }
 
-void Renderer::DrawPicture(SDL_Texture* texture, Rect box, Color colour, bool flip) {
-  SDL_SetTextureColorMod(texture, Byte(colour.r), Byte(colour.g), Byte(colour.b));
-  SDL_SetTextureAlphaMod(texture, Byte(colour.a));
+void Renderer::DrawPicture(const Sprite& picture, Rect box, Color colour, bool flip) {
   const SDL_Rect area = Pixels(box);
-  SDL_RenderCopyEx(renderer_, texture, nullptr, &area, 0, nullptr,
-                   flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  const SpriteTextures::Drawable drawable = sprites_.Find(picture, area.w, area.h, flip);
+  if (drawable.texture == nullptr || !PrepareTexture(drawable.texture, colour)) return;
+  if (!drawable.flip) {
+    SDL_RenderCopy(renderer_, drawable.texture, nullptr, &area);
+    return;
+  }
+  SDL_RenderCopyEx(renderer_, drawable.texture, nullptr, &area, 0, nullptr, SDL_FLIP_HORIZONTAL);
+}
+
+// Tints the texture for this draw; false when there is nothing to see.
+bool Renderer::PrepareTexture(SDL_Texture* texture, Color colour) {
+  const Uint8 alpha = Byte(colour.a);
+  if (alpha == 0) return false;
+  SDL_SetTextureColorMod(texture, Byte(colour.r), Byte(colour.g), Byte(colour.b));
+  SDL_SetTextureAlphaMod(texture, alpha);
+  const bool copy = alpha == 255 && sprites_.IsOpaque(texture);
+  SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return true;
 }
 
 // A picture not drawn yet: its area outlined (and faintly filled), so layout can be judged.

@@ -49,8 +49,9 @@ class Renderer {
   void DrawImage(const Image& image, Rect box);
   void DrawLabel(const TextLabel& label, Rect box, float scaleFactor);
   void DrawOverlay();
-  void DrawPicture(SDL_Texture* texture, Rect box, Color colour, bool flip);
-  void DrawTiles(SDL_Texture* texture, Rect box, Vector2 tile, Color colour);
+  void DrawPicture(const Sprite& picture, Rect box, Color colour, bool flip);
+  void DrawTiles(const Sprite& picture, Rect box, Vector2 tile, Color colour);
+  bool PrepareTexture(SDL_Texture* texture, Color colour);
   void FillRectangle(Rect box, Color colour);
   void DrawPlaceholder(Rect box, Color colour, bool filled);
   void SetColour(Color colour);

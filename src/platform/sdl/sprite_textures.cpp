@@ -2,12 +2,19 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace platform::sdl {
 
 namespace {
+
+// Sized copies past this many pixels (about 32 MB) are dropped and made again as needed: a
+// window resized often would otherwise keep copies for every size it passed through.
+constexpr long long kSizedPixelBudget = 8'000'000;
+// A copy larger than the biggest screens is never worth making.
+constexpr int kLargestSizedSide = 4096;
 
 // Sprites gain their pixels in a later step of the art pipeline; until a sprite carries them
 // this finds none and the renderer shows a placeholder.
@@ -20,33 +27,98 @@ const std::vector<std::uint32_t>* PixelsOf(const S& sprite) {
   }
 }
 
+const std::vector<std::uint32_t>* CheckedPixelsOf(const Sprite& sprite) {
+  const std::vector<std::uint32_t>* pixels = PixelsOf(sprite);
+  if (pixels == nullptr || sprite.width <= 0 || sprite.height <= 0) return nullptr;
+  if (pixels->size() != static_cast<std::size_t>(sprite.width) * sprite.height) return nullptr;
+  return pixels;
+}
+
 }  // namespace
 
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  scaleOnce_ = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+               (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SpriteTextures::~SpriteTextures() {
+  ForgetSized();
   for (auto& [pixels, texture] : textures_) {
     if (texture != nullptr) SDL_DestroyTexture(texture);
   }
 }
 
 SDL_Texture* SpriteTextures::Find(const Sprite& sprite) {
-  const std::vector<std::uint32_t>* pixels = PixelsOf(sprite);
-  if (pixels == nullptr || sprite.width <= 0 || sprite.height <= 0) return nullptr;
-  if (pixels->size() != static_cast<std::size_t>(sprite.width) * sprite.height) return nullptr;
+  const std::vector<std::uint32_t>* pixels = CheckedPixelsOf(sprite);
+  if (pixels == nullptr) return nullptr;
   auto found = textures_.find(pixels);
   if (found != textures_.end()) return found->second;
-  SDL_Texture* texture = Make(pixels->data(), sprite.width, sprite.height);
+  SDL_Texture* texture = Make(*pixels, sprite.width, sprite.height);
   textures_[pixels] = texture;
   return texture;
 }
 
-SDL_Texture* SpriteTextures::Make(const void* pixels, int width, int height) {
-  // 0xRRGGBBAA words are SDL's RGBA8888 on every byte order.
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
+SpriteTextures::Drawable SpriteTextures::Find(const Sprite& sprite, int width, int height,
+                                              bool flip) {
+  SDL_Texture* picture = Find(sprite);
+  const bool sizeable =
+      width > 0 && height > 0 && width <= kLargestSizedSide && height <= kLargestSizedSide;
+  if (picture == nullptr || !scaleOnce_ || !sizeable) return {picture, flip};
+  const std::vector<std::uint32_t>* pixels = CheckedPixelsOf(sprite);
+  const SizedKey key{pixels, width, height, flip};
+  if (auto found = sized_.find(key); found != sized_.end()) return {found->second, false};
+  if (sizedPixels_ + static_cast<long long>(width) * height > kSizedPixelBudget) ForgetSized();
+  SDL_Texture* copy = MakeSized(sprite, *pixels, width, height, flip);
+  if (copy == nullptr) return {picture, flip};
+  sized_[key] = copy;
+  sizedPixels_ += static_cast<long long>(width) * height;
+  return {copy, false};
+}
+
+SDL_Texture* SpriteTextures::Make(const std::vector<std::uint32_t>& pixels, int width, int height) {
+  // ARGB8888 is what windows and the software renderer's blitters work in fastest; the art's
+  // 0xRRGGBBAA words are turned around once here.
+  std::vector<std::uint32_t> argb(pixels.size());
+  std::ranges::transform(pixels, argb.begin(),
+                         [](std::uint32_t rgba) { return (rgba >> 8) | (rgba << 24); });
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, width, height);
   if (texture == nullptr) return nullptr;
-  SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
+  SDL_UpdateTexture(texture, nullptr, argb.data(), width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (std::ranges::all_of(pixels, [](std::uint32_t rgba) { return (rgba & 0xffu) == 0xffu; })) {
+    opaque_.insert(texture);
+  }
   return texture;
+}
+
+// Each target pixel takes the source pixel under its centre, as the GPU's nearest sampling does.
+SDL_Texture* SpriteTextures::MakeSized(const Sprite& sprite,
+                                       const std::vector<std::uint32_t>& pixels, int width,
+                                       int height, bool flip) {
+  std::vector<std::uint32_t> sized(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    const int fromY = static_cast<int>((static_cast<long long>(y) * 2 + 1) * sprite.height /
+                                       (static_cast<long long>(height) * 2));
+    for (int x = 0; x < width; ++x) {
+      const int column = flip ? width - 1 - x : x;
+      const int fromX = static_cast<int>((static_cast<long long>(column) * 2 + 1) * sprite.width /
+                                         (static_cast<long long>(width) * 2));
+      sized[static_cast<std::size_t>(y) * width + x] =
+          pixels[static_cast<std::size_t>(fromY) * sprite.width + fromX];
+    }
+  }
+  return Make(sized, width, height);
+}
+
+void SpriteTextures::ForgetSized() {
+  for (auto& [key, texture] : sized_) {
+    opaque_.erase(texture);
+    SDL_DestroyTexture(texture);
+  }
+  sized_.clear();
+  sizedPixels_ = 0;
 }
 
 }  // namespace platform::sdl

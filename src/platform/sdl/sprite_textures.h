@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <set>
+#include <tuple>
+#include <vector>
 
 #include "platform/sprite.h"
 
@@ -9,22 +13,44 @@ struct SDL_Texture;
 
 namespace platform::sdl {
 
-// One texture per sprite picture, made the first time the picture is drawn.
+// One texture per sprite picture, made the first time the picture is drawn. The software
+// renderer scales and mirrors on every draw, several times slower than a plain copy, so for it
+// each picture also gets copies made once at the sizes it is drawn at (nearest neighbour, as
+// pixel art wants) and mirrored when asked; GPU renderers scale for free and use the picture.
 class SpriteTextures {
  public:
-  explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // What to draw: the texture, and whether the draw must still mirror it.
+  struct Drawable {
+    SDL_Texture* texture = nullptr;
+    bool flip = false;
+  };
+
+  explicit SpriteTextures(SDL_Renderer* renderer);
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
   ~SpriteTextures();
 
   // nullptr when the sprite has no pixels (yet): the caller draws a placeholder.
   SDL_Texture* Find(const Sprite& sprite);
+  // The texture for a `width` x `height` pixel box (see above); no texture as for Find.
+  Drawable Find(const Sprite& sprite, int width, int height, bool flip);
+  // Every pixel fully opaque: drawn at full alpha it can be copied instead of blended.
+  bool IsOpaque(SDL_Texture* texture) const { return opaque_.contains(texture); }
 
  private:
-  SDL_Texture* Make(const void* pixels, int width, int height);
+  using SizedKey = std::tuple<const void*, int, int, bool>;  // pixels, width, height, mirrored
+
+  SDL_Texture* Make(const std::vector<std::uint32_t>& pixels, int width, int height);
+  SDL_Texture* MakeSized(const Sprite& sprite, const std::vector<std::uint32_t>& pixels, int width,
+                         int height, bool flip);
+  void ForgetSized();
 
   SDL_Renderer* renderer_;
+  bool scaleOnce_ = false;
   std::map<const void*, SDL_Texture*> textures_;  // by the sprite's pixel block
+  std::map<SizedKey, SDL_Texture*> sized_;
+  long long sizedPixels_ = 0;
+  std::set<SDL_Texture*> opaque_;
 };
 
 }  // namespace platform::sdl

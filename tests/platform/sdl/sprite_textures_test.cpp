@@ -1,0 +1,73 @@
+#include "platform/sdl/sprite_textures.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "sdl_test_support.h"
+
+namespace {
+
+using platform::Sprite;
+using platform::sdl::SpriteTextures;
+
+Sprite Picture(std::uint32_t rgba) {
+  return {"Picture", 4, 2, 0.5f, 0.5f, std::make_shared<const std::vector<std::uint32_t>>(8, rgba)};
+}
+
+class SpriteTexturesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sdl_test::UseHeadlessDrivers();
+    std::string error;
+    ASSERT_TRUE(context_.Start(error)) << error;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    software_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(software_, nullptr);
+  }
+  void TearDown() override {
+    if (software_ != nullptr) SDL_DestroyRenderer(software_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  }
+  static SDL_Point SizeOf(SDL_Texture* texture) {
+    SDL_Point size{};
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    return size;
+  }
+
+  platform::sdl::SdlContext context_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* software_ = nullptr;
+};
+
+// The software renderer gets copies at the drawn size, made once and already mirrored.
+TEST_F(SpriteTexturesTest, SoftwareDrawsGetACopyAtTheirSizeMadeOnce) {
+  SpriteTextures textures(software_);
+  const Sprite sprite = Picture(0x336699ffu);
+  const SpriteTextures::Drawable big = textures.Find(sprite, 12, 6, true);
+  ASSERT_NE(big.texture, nullptr);
+  EXPECT_FALSE(big.flip) << "the copy is already mirrored";
+  EXPECT_EQ(SizeOf(big.texture).x, 12);
+  EXPECT_EQ(SizeOf(big.texture).y, 6);
+  EXPECT_EQ(textures.Find(sprite, 12, 6, true).texture, big.texture);
+  EXPECT_NE(textures.Find(sprite, 12, 6, false).texture, big.texture);
+  EXPECT_EQ(SizeOf(textures.Find(sprite)).x, 4) << "the picture itself stays as drawn";
+  const SpriteTextures::Drawable huge = textures.Find(sprite, 5000, 6, true);
+  EXPECT_TRUE(huge.flip) << "past the largest screens: the picture itself, mirrored on drawing";
+}
+
+TEST_F(SpriteTexturesTest, OnlyPicturesWithoutAnyClearPixelAreOpaque) {
+  SpriteTextures textures(software_);
+  const Sprite solid = Picture(0x336699ffu);
+  auto holed = std::make_shared<std::vector<std::uint32_t>>(8, 0x336699ffu);
+  (*holed)[5] = 0x33669900u;
+  const Sprite withHole{"Holed", 4, 2, 0.5f, 0.5f, holed};
+  EXPECT_TRUE(textures.IsOpaque(textures.Find(solid)));
+  EXPECT_TRUE(textures.IsOpaque(textures.Find(solid, 8, 4, false).texture));
+  EXPECT_FALSE(textures.IsOpaque(textures.Find(withHole)));
+}
+
+}  // namespace
