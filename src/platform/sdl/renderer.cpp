@@ -141,8 +141,7 @@ void Renderer::DrawTiles(const Sprite& picture, Rect box, Vector2 tile, Color co
       const int width = std::min(stepX, area.x + area.w - x);
       const SDL_Rect from{0, 0, std::max(1, textureWidth * width / stepX),
                           std::max(1, textureHeight * height / stepY)};
-      const SDL_Rect to{x, y, width, height};
-      SDL_RenderCopy(renderer_, texture, &from, &to);
+      CopyPart(texture, from, {x, y, width, height});
     }
   }
 }
@@ -224,10 +223,37 @@ void Renderer::DrawPicture(const Sprite& picture, Rect box, Color colour, bool f
   const SpriteTextures::Drawable drawable = sprites_.Find(picture, area.w, area.h, flip);
   if (drawable.texture == nullptr || !PrepareTexture(drawable.texture, colour)) return;
   if (!drawable.flip) {
-    SDL_RenderCopy(renderer_, drawable.texture, nullptr, &area);
+    int width = 0, height = 0;
+    SDL_QueryTexture(drawable.texture, nullptr, nullptr, &width, &height);
+    CopyPart(drawable.texture, {0, 0, width, height}, area);
     return;
   }
   SDL_RenderCopyEx(renderer_, drawable.texture, nullptr, &area, 0, nullptr, SDL_FLIP_HORIZONTAL);
+}
+
+// Draws part of a prepared texture. A copy made at its drawn size (1:1) with a clear hole is
+// drawn as the strips around the hole.
+void Renderer::CopyPart(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to) {
+  const SpriteTextures::Hole hole = sprites_.HoleOf(texture);
+  if (hole.Empty() || from.w != to.w || from.h != to.h) {
+    SDL_RenderCopy(renderer_, texture, &from, &to);
+    return;
+  }
+  const int right = from.x + from.w, bottom = from.y + from.h;
+  const SDL_Rect strips[] = {
+      {from.x, from.y, from.w, std::min(hole.top, bottom) - from.y},
+      {from.x, std::max(hole.bottom, from.y), from.w, bottom - std::max(hole.bottom, from.y)},
+      {from.x, std::max(hole.top, from.y), std::min(hole.left, right) - from.x,
+       std::min(hole.bottom, bottom) - std::max(hole.top, from.y)},
+      {std::max(hole.right, from.x), std::max(hole.top, from.y),
+       right - std::max(hole.right, from.x),
+       std::min(hole.bottom, bottom) - std::max(hole.top, from.y)},
+  };
+  for (const SDL_Rect& part : strips) {
+    if (part.w <= 0 || part.h <= 0) continue;
+    const SDL_Rect onScreen{to.x + part.x - from.x, to.y + part.y - from.y, part.w, part.h};
+    SDL_RenderCopy(renderer_, texture, &part, &onScreen);
+  }
 }
 
 // Tints the texture for this draw; false when there is nothing to see.

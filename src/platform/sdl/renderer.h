@@ -9,6 +9,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace platform {
 class Canvas;
@@ -52,6 +53,7 @@ class Renderer {
   void DrawPicture(const Sprite& picture, Rect box, Color colour, bool flip);
   void DrawTiles(const Sprite& picture, Rect box, Vector2 tile, Color colour);
   bool PrepareTexture(SDL_Texture* texture, Color colour);
+  void CopyPart(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to);
   void FillRectangle(Rect box, Color colour);
   void DrawPlaceholder(Rect box, Color colour, bool filled);
   void SetColour(Color colour);

@@ -27,6 +27,48 @@ const std::vector<std::uint32_t>* PixelsOf(const S& sprite) {
   }
 }
 
+// Holes smaller than this share of a copy are not worth the extra draw calls.
+constexpr double kSmallestHoleShare = 0.25;
+constexpr long long kSmallestHoledArea = 256 * 256;
+
+// The clear rectangle grown from the picture's middle, one line at a time in every direction
+// while the new line is all clear.
+SpriteTextures::Hole FindHole(const std::vector<std::uint32_t>& rgba, int width, int height) {
+  auto clear = [&](int x, int y) {
+    return (rgba[static_cast<std::size_t>(y) * width + x] & 0xffu) == 0;
+  };
+  auto clearRow = [&](int y, int left, int right) {
+    for (int x = left; x < right; ++x) {
+      if (!clear(x, y)) return false;
+    }
+    return true;
+  };
+  auto clearColumn = [&](int x, int top, int bottom) {
+    for (int y = top; y < bottom; ++y) {
+      if (!clear(x, y)) return false;
+    }
+    return true;
+  };
+  SpriteTextures::Hole hole{width / 2, height / 2, width / 2 + 1, height / 2 + 1};
+  if (!clear(hole.left, hole.top)) return {};
+  for (bool grew = true; grew;) {
+    grew = false;
+    if (hole.top > 0 && clearRow(hole.top - 1, hole.left, hole.right)) grew = (--hole.top, true);
+    if (hole.bottom < height && clearRow(hole.bottom, hole.left, hole.right)) {
+      grew = (++hole.bottom, true);
+    }
+    if (hole.left > 0 && clearColumn(hole.left - 1, hole.top, hole.bottom)) {
+      grew = (--hole.left, true);
+    }
+    if (hole.right < width && clearColumn(hole.right, hole.top, hole.bottom)) {
+      grew = (++hole.right, true);
+    }
+  }
+  const double share = static_cast<double>(hole.right - hole.left) * (hole.bottom - hole.top) /
+                       (static_cast<double>(width) * height);
+  return share >= kSmallestHoleShare ? hole : SpriteTextures::Hole{};
+}
+
 const std::vector<std::uint32_t>* CheckedPixelsOf(const Sprite& sprite) {
   const std::vector<std::uint32_t>* pixels = PixelsOf(sprite);
   if (pixels == nullptr || sprite.width <= 0 || sprite.height <= 0) return nullptr;
@@ -109,12 +151,22 @@ SDL_Texture* SpriteTextures::MakeSized(const Sprite& sprite,
           pixels[static_cast<std::size_t>(fromY) * sprite.width + fromX];
     }
   }
-  return Make(sized, width, height);
+  SDL_Texture* texture = Make(sized, width, height);
+  if (texture != nullptr && static_cast<long long>(width) * height >= kSmallestHoledArea) {
+    if (const Hole hole = FindHole(sized, width, height); !hole.Empty()) holes_[texture] = hole;
+  }
+  return texture;
+}
+
+SpriteTextures::Hole SpriteTextures::HoleOf(SDL_Texture* texture) const {
+  auto found = holes_.find(texture);
+  return found != holes_.end() ? found->second : Hole{};
 }
 
 void SpriteTextures::ForgetSized() {
   for (auto& [key, texture] : sized_) {
     opaque_.erase(texture);
+    holes_.erase(texture);
     SDL_DestroyTexture(texture);
   }
   sized_.clear();

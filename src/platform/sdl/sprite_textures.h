@@ -36,6 +36,13 @@ class SpriteTextures {
   Drawable Find(const Sprite& sprite, int width, int height, bool flip);
   // Every pixel fully opaque: drawn at full alpha it can be copied instead of blended.
   bool IsOpaque(SDL_Texture* texture) const { return opaque_.contains(texture); }
+  // A clear rectangle inside a large copy (a vignette's middle, the sky above a hill line),
+  // which drawing may leave out; empty when there is none worth it.
+  struct Hole {
+    int left = 0, top = 0, right = 0, bottom = 0;  // pixels, right and bottom exclusive
+    bool Empty() const { return right <= left || bottom <= top; }
+  };
+  Hole HoleOf(SDL_Texture* texture) const;
 
  private:
   using SizedKey = std::tuple<const void*, int, int, bool>;  // pixels, width, height, mirrored
@@ -51,6 +58,7 @@ class SpriteTextures {
   std::map<SizedKey, SDL_Texture*> sized_;
   long long sizedPixels_ = 0;
   std::set<SDL_Texture*> opaque_;
+  std::map<SDL_Texture*, Hole> holes_;
 };
 
 }  // namespace platform::sdl

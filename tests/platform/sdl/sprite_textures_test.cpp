@@ -71,3 +71,27 @@ TEST_F(SpriteTexturesTest, OnlyPicturesWithoutAnyClearPixelAreOpaque) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame 300 x 300 with a 20-pixel border: its clear middle is found, so drawing skips it.
+TEST_F(SpriteTexturesTest, ALargeCopyKnowsItsClearMiddle) {
+  SpriteTextures textures(software_);
+  auto frame = std::make_shared<std::vector<std::uint32_t>>(300 * 300, 0x10203000u);
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 300; ++x) {
+      if (x < 20 || y < 20 || x >= 280 || y >= 280) (*frame)[y * 300 + x] = 0x102030ffu;
+    }
+  }
+  const Sprite vignette{"Frame", 300, 300, 0.5f, 0.5f, frame};
+  const SpriteTextures::Hole hole =
+      textures.HoleOf(textures.Find(vignette, 300, 300, false).texture);
+  EXPECT_EQ(hole.left, 20);
+  EXPECT_EQ(hole.top, 20);
+  EXPECT_EQ(hole.right, 280);
+  EXPECT_EQ(hole.bottom, 280);
+  EXPECT_TRUE(
+      textures.HoleOf(textures.Find(Picture(0x336699ffu), 300, 300, false).texture).Empty());
+}
+
+}  // namespace
