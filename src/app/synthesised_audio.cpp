@@ -34,7 +34,8 @@ class SynthesisedSampleSource {
     if (song == nullptr) return {};
     // The bank travels with the task: the song must outlive the mixer's wait for it.
     return std::async(std::launch::async, [music = music_, song, seed = SeedFromName(clipName)] {
-      return SongRenderer(*song).Render(seed).Samples();
+      const PcmBuffer track = SongRenderer(*song).Render(seed);
+      return MixerBackend::ToSamples16(track.Samples().data(), track.FrameCount());
     });
   }
 

@@ -87,14 +87,19 @@ MixerBackend::~MixerBackend() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MixerBackend::RegisterSamples(const std::string& clipName, const float* samples,
-                                   std::size_t count, int sampleRate) {
+std::vector<std::int16_t> MixerBackend::ToSamples16(const float* samples, std::size_t count) {
   std::vector<std::int16_t> whole(count);
   for (std::size_t i = 0; i < count; ++i) {
     // Rounds half away from zero without lround, which is slow over a minute of music.
     const float scaled = std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f;
     whole[i] = static_cast<std::int16_t>(scaled + (scaled >= 0 ? 0.5f : -0.5f));
   }
+  return whole;
+}
+
+void MixerBackend::RegisterSamples(const std::string& clipName, const float* samples,
+                                   std::size_t count, int sampleRate) {
+  const std::vector<std::int16_t> whole = ToSamples16(samples, count);
   RegisterSamples(clipName, whole.data(), count, sampleRate);
 }
 
@@ -163,7 +168,7 @@ void MixerBackend::CollectPending(bool wait) {
       ++entry;
       continue;
     }
-    const std::vector<float> samples = coming.get();
+    const std::vector<std::int16_t> samples = coming.get();
     const std::string name = entry->first;
     entry = pending_.erase(entry);
     RegisterSamples(name, samples.data(), samples.size());

@@ -37,8 +37,10 @@ class MixerBackend : public AudioBackend {
   void RegisterSamples(const std::string& clipName, const std::int16_t* samples, std::size_t count,
                        int sampleRate = kSampleRate);
   bool HasSamples(const std::string& clipName) const { return chunks_.count(clipName) != 0; }
-  // Samples that another thread is still making: mono floats at kSampleRate.
-  using FutureSamples = std::future<std::vector<float>>;
+  // Samples that another thread is still making: mono 16-bit at kSampleRate (made with
+  // ToSamples16 on that thread, so the floats never wait in memory beside the chunk).
+  using FutureSamples = std::future<std::vector<std::int16_t>>;
+  static std::vector<std::int16_t> ToSamples16(const float* samples, std::size_t count);
   // Asked for a clip's samples the first time it plays without any, so clips are made only when
   // wanted. It may call RegisterSamples at once, or return a future: the clip then starts (late)
   // in the Update that finds the samples ready. An invalid future means there are none.

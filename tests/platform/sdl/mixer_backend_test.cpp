@@ -82,7 +82,7 @@ TEST_F(SdlMixerTest, ADelayedClipStartsWhenItsGameTimeComes) {
 }  // namespace
 
 TEST_F(SdlMixerTest, AClipMadeOnAnotherThreadStartsInTheUpdateThatFindsItReady) {
-  std::promise<std::vector<float>> making;
+  std::promise<std::vector<std::int16_t>> making;
   int asked = 0;
   mixer_->SetSampleSource([&](const std::string& name) {
     ++asked;
@@ -96,7 +96,7 @@ TEST_F(SdlMixerTest, AClipMadeOnAnotherThreadStartsInTheUpdateThatFindsItReady) 
   EXPECT_EQ(Mix_Playing(channel), 0) << "nothing to play while the samples are being made";
   mixer_->Play(4, AudioClip{"Track", 1}, AudioPlayRequest{});
   EXPECT_EQ(asked, 2) << "a clip being made is not asked for again";
-  making.set_value(std::vector<float>(4410, 0.25f));
+  making.set_value(std::vector<std::int16_t>(4410, 8000));
   mixer_->Update(0.2);
   EXPECT_TRUE(mixer_->HasSamples("Track"));
   EXPECT_EQ(Mix_Playing(channel), 1) << "the request waiting for its samples starts";
@@ -104,11 +104,11 @@ TEST_F(SdlMixerTest, AClipMadeOnAnotherThreadStartsInTheUpdateThatFindsItReady) 
 }
 
 TEST_F(SdlMixerTest, AStopCancelsAClipStillBeingMade) {
-  std::promise<std::vector<float>> making;
+  std::promise<std::vector<std::int16_t>> making;
   mixer_->SetSampleSource([&](const std::string&) { return making.get_future(); });
   mixer_->Play(6, AudioClip{"Track", 1}, AudioPlayRequest{});
   mixer_->Stop(6, 0);
-  making.set_value(std::vector<float>(4410, 0.25f));
+  making.set_value(std::vector<std::int16_t>(4410, 8000));
   mixer_->Update(0.1);
   EXPECT_TRUE(mixer_->HasSamples("Track")) << "the samples are kept for the next play";
   EXPECT_EQ(Mix_Playing(mixer_->ChannelOf(6)), 0);
