@@ -19,7 +19,6 @@ namespace skarnwell {
 
 namespace {
 
-constexpr const char* kStringTable = "Strings_UIGameScene";
 constexpr const char* kSkillLoop = "Hero_SpecialSkill_Active_Single_Loop";
 constexpr const char* kNoSkillIcon = "UI/GameScene/gameSceneSkill00Icon";
 

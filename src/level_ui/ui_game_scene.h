@@ -25,6 +25,9 @@ class Hero;
 // Other classes call it; its buttons relay to the hero. Texts: "Strings_UIGameScene".
 class UIGameScene : public platform::Behaviour {
  public:
+  // The display's and the level menu's texts.
+  static constexpr const char* kStringTable = "Strings_UIGameScene";
+
   // Opens the skill panel; child 2 carries the selected-skill frame's player.
   platform::SceneObject* uiSkillSelectionButton = nullptr;
   platform::SceneObject* uiUndoButton = nullptr;         // UIGeneralButtonCorner

@@ -10,13 +10,15 @@
 namespace skarnwell {
 
 // The menu itself comes later. Until then pausing does nothing, and the level end only does what
-// the rest of the level relies on: the goal state, and the saving icon for the results just
-// stored.
+// the rest of the level relies on: the goal state, the saving icon for the results just stored,
+// and the entries a finished level offers (play next in the first row, where resume would be).
 
 void UIPauseAndGameOver::PauseUIActivate() {}
 
 void UIPauseAndGameOver::GameOverUIActivate() {
   Owner().SetActive(true);  // so that its buttons take taps
+  if (buttonReturn != nullptr) buttonReturn->SetActive(false);
+  if (buttonPlayNext != nullptr) buttonPlayNext->SetActive(true);
   if (auto* gameLogic = GetEngine().FindComponent<GameLogic>("GameLogic")) {
     gameLogic->gameState = GameStates::OnGoalState;
   }

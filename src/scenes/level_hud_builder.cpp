@@ -29,7 +29,7 @@ using platform::Vector2;
 
 constexpr std::string_view kHudSet = "UIGameScene";
 constexpr std::string_view kButtonSet = "UIButtons";
-constexpr const char* kStrings = "Strings_UIGameScene";
+constexpr const char* kStrings = UIGameScene::kStringTable;
 
 platform::AnimationPlayer* PlayerOf(SceneObject& object) {
   return object.GetComponent<platform::AnimationPlayer>();

@@ -168,17 +168,18 @@ void BuildMenuButtons(SceneObject& general, UIPauseAndGameOver& menu,
   // One column in the lower part of the dialog; the container has no rectangle of its own.
   // Play next and resume share the first row: the menu shows one or the other.
   int row = 0;
-  auto entry = [&](std::string name) {
+  auto entry = [&](std::string name, const char* labelKey) {
     SceneObject& button = MenuButton(buttons, std::move(name), resources);
     Place(button, {0.5f, 0.5f}, {0, -10 - 40 * static_cast<float>(row++)}, {220, 34});
+    button.GetComponent<UIGeneralButton>()->buttonText->Bind(UIGameScene::kStringTable, labelKey);
     return &button;
   };
-  menu.buttonPlayNext = entry("ButtonPlayNext");
+  menu.buttonPlayNext = entry("ButtonPlayNext", "UIGAMESCENE_MENU_PLAYNEXT");
   row = 0;
-  menu.buttonReturn = entry("ButtonReturn");
-  menu.buttonReplay = entry("ButtonReplay");
-  menu.buttonTutorial = entry("ButtonTutorial");
-  menu.buttonQuit = entry("ButtonQuit");
+  menu.buttonReturn = entry("ButtonReturn", "UIGAMESCENE_MENU_RETURN");
+  menu.buttonReplay = entry("ButtonReplay", "UIGAMESCENE_MENU_REPLAY");
+  menu.buttonTutorial = entry("ButtonTutorial", "UIGAMESCENE_MENU_TUTORIAL");
+  menu.buttonQuit = entry("ButtonQuit", "UIGAMESCENE_MENU_QUIT");
   auto bind = [](SceneObject* button, auto handler) {
     button->GetComponent<platform::Button>()->AddClickHandler(handler);
   };

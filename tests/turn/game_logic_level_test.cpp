@@ -19,6 +19,7 @@
 #include "enemies/enemy_static.h"
 #include "hero/hero.h"
 #include "input/user_input.h"
+#include "level_ui/ui_pause_and_game_over.h"
 #include "platform/audio_source.h"
 #include "platform/audio_system.h"
 #include "platform/engine.h"
@@ -471,6 +472,11 @@ TEST_P(GameLogicGoalTest, WinningSavesTheResultsBeforeTheLevelEndMenuShows) {
   EXPECT_EQ(Stored(SaveData::levelTurnsData), c.finishedBefore ? 5 : 7);
   EXPECT_EQ(Stored(SaveData::levelTreasureData), 1);
   EXPECT_EQ(Stored(SaveData::levelChallengeData), 1);
+  // Play next takes the first row of the menu; resume belongs to the pause menu.
+  const auto* menu = engine_.FindObjectOfType<UIPauseAndGameOver>(true);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->buttonPlayNext->ActiveInHierarchy());
+  EXPECT_FALSE(menu->buttonReturn->ActiveInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(GameLogicWins, GameLogicGoalTest,
