@@ -78,10 +78,17 @@ const std::vector<std::uint32_t>* CheckedPixelsOf(const Sprite& sprite) {
 
 }  // namespace
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer)
+    : renderer_(renderer), opaqueFormat_(SDL_PIXELFORMAT_ARGB8888) {
   SDL_RendererInfo info{};
   scaleOnce_ = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  SDL_Window* window = renderer != nullptr ? SDL_RenderGetWindow(renderer) : nullptr;
+  // A window without alpha (most are XRGB8888) takes opaque pictures in its own format, so
+  // the software renderer copies their rows as they are.
+  if (window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) {
+    opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
+  }
 }
 
 SpriteTextures::~SpriteTextures() {
@@ -124,14 +131,15 @@ SDL_Texture* SpriteTextures::Make(const std::vector<std::uint32_t>& pixels, int 
   std::vector<std::uint32_t> argb(pixels.size());
   std::ranges::transform(pixels, argb.begin(),
                          [](std::uint32_t rgba) { return (rgba >> 8) | (rgba << 24); });
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, width, height);
+  const bool opaque =
+      std::ranges::all_of(pixels, [](std::uint32_t rgba) { return (rgba & 0xffu) == 0xffu; });
+  SDL_Texture* texture = SDL_CreateTexture(
+      renderer_, opaque ? opaqueFormat_ : static_cast<std::uint32_t>(SDL_PIXELFORMAT_ARGB8888),
+      SDL_TEXTUREACCESS_STATIC, width, height);
   if (texture == nullptr) return nullptr;
-  SDL_UpdateTexture(texture, nullptr, argb.data(), width * 4);
+  SDL_UpdateTexture(texture, nullptr, argb.data(), width * 4);  // XRGB8888 ignores the alpha byte
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  if (std::ranges::all_of(pixels, [](std::uint32_t rgba) { return (rgba & 0xffu) == 0xffu; })) {
-    opaque_.insert(texture);
-  }
+  if (opaque) opaque_.insert(texture);
   return texture;
 }
 

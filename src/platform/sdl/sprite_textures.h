@@ -54,6 +54,7 @@ class SpriteTextures {
 
   SDL_Renderer* renderer_;
   bool scaleOnce_ = false;
+  std::uint32_t opaqueFormat_;                    // an SDL pixel format
   std::map<const void*, SDL_Texture*> textures_;  // by the sprite's pixel block
   std::map<SizedKey, SDL_Texture*> sized_;
   long long sizedPixels_ = 0;

@@ -95,3 +95,42 @@ TEST_F(SpriteTexturesTest, ALargeCopyKnowsItsClearMiddle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window's software renderer takes opaque pictures in the window's own format: they must
+// still show their colours, and blend when faded.
+TEST(SpriteTexturesInAWindowTest, OpaquePicturesShowTheirColourPlainAndFaded) {
+  sdl_test::UseHeadlessDrivers();
+  platform::sdl::SdlContext context;
+  std::string error;
+  ASSERT_TRUE(context.Start(error)) << error;
+  SDL_Window* window = SDL_CreateWindow("t", 0, 0, 32, 16, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  {
+    SpriteTextures textures(renderer);
+    const Sprite red = Picture(0xff0000ffu);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 255, 255);
+    SDL_RenderClear(renderer);
+    SDL_Texture* plain = textures.Find(red, 16, 16, false).texture;
+    ASSERT_TRUE(textures.IsOpaque(plain));
+    const SDL_Rect left{0, 0, 16, 16}, right{16, 0, 16, 16};
+    SDL_RenderCopy(renderer, plain, nullptr, &left);
+    SDL_SetTextureAlphaMod(plain, 128);
+    SDL_RenderCopy(renderer, plain, nullptr, &right);
+    std::vector<std::uint32_t> pixels(32 * 16);
+    ASSERT_EQ(
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 32 * 4), 0)
+        << SDL_GetError();
+    EXPECT_EQ(pixels[8 * 32 + 8] & 0xffffffu, 0xff0000u) << "plain red";
+    const std::uint32_t faded = pixels[8 * 32 + 24];
+    EXPECT_NEAR((faded >> 16) & 0xff, 128, 2) << "half red over blue";
+    EXPECT_NEAR(faded & 0xff, 127, 2);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+}
+
+}  // namespace
