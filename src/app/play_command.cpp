@@ -103,6 +103,7 @@ int RunPlay(const std::vector<std::string>& arguments, std::ostream&, std::ostre
   platform::sdl::SdlApp::Options options;
   options.helpLines = HelpLines();
   options.maxFrames = maxFrames;
+  options.icon = engine.GetResources().LoadSprite("Sprites/Hero/Idle");
   if (maxFrames > 0) {
     options.onFirstFrameShown = [&err] {
       err << "first frame shown " << std::lround(platform::SecondsSinceProcessStart() * 1000)

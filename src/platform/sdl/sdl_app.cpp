@@ -34,6 +34,7 @@ int SdlApp::Run() {
     return 2;
   }
   ReportInvisibleDisplay();
+  if (options_.icon != nullptr) window.SetIcon(*options_.icon);
   window.OutputSize(engine_.GetScreen().width, engine_.GetScreen().height);
   StartSound();
   Renderer renderer(window.GetRenderer());

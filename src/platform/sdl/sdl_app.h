@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/sdl/event_pump.h"
+#include "platform/sprite.h"
 
 namespace platform {
 class Engine;
@@ -29,6 +30,7 @@ class SdlApp {
     EventPump::ButtonHandler onButton;
     int maxFrames = 0;                        // above 0: stop after that many frames (smoke tests)
     std::function<void()> onFirstFrameShown;  // e.g. to time start-up
+    const Sprite* icon = nullptr;             // the window's picture on the desktop
   };
 
   SdlApp(Engine& engine, Options options, std::ostream& err);

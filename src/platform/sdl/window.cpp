@@ -40,4 +40,18 @@ void Window::ToggleFullscreen() {
   if (SDL_SetWindowFullscreen(window_, flags) == 0) fullscreen_ = !fullscreen_;
 }
 
+void Window::SetIcon(const Sprite& picture) {
+  if (window_ == nullptr || picture.rgba == nullptr ||
+      picture.rgba->size() != static_cast<std::size_t>(picture.width) * picture.height) {
+    return;
+  }
+  // The sprite's 0xRRGGBBAA words are SDL's RGBA8888; the surface only borrows them.
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(picture.rgba->data()), picture.width, picture.height, 32,
+      picture.width * 4, SDL_PIXELFORMAT_RGBA8888);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace platform::sdl

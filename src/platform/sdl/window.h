@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/sprite.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -27,6 +29,8 @@ class Window {
 
   void ToggleFullscreen();
   bool IsFullscreen() const { return fullscreen_; }
+  // The picture the desktop shows for the window; a sprite without pixels changes nothing.
+  void SetIcon(const Sprite& picture);
 
  private:
   SDL_Window* window_ = nullptr;

@@ -4,7 +4,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "sdl_test_support.h"
 
@@ -50,6 +53,11 @@ TEST(WindowTest, OpensAndClosesOnARealDisplay) {
       << error;
   ASSERT_NE(window.GetRenderer(), nullptr);
   EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
+  // The desktop's picture: a sprite with pixels, and one without (nothing changes).
+  window.SetIcon(platform::Sprite{"Icon", 2, 1, 0.5f, 0.5f,
+                                  std::make_shared<const std::vector<std::uint32_t>>(
+                                      std::vector<std::uint32_t>{0xff0000ffu, 0x00ff00ffu})});
+  window.SetIcon(platform::Sprite{"NoPixels"});
   SDL_RenderClear(window.GetRenderer());
   SDL_RenderPresent(window.GetRenderer());
 }
