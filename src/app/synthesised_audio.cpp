@@ -16,6 +16,9 @@ namespace {
 
 using platform::sdl::MixerBackend;
 
+// A track is rendered a second at a time and kept only as 16-bit samples.
+constexpr std::size_t kTrackBlockFrames = PcmBuffer::kSampleRate;
+
 // Nothing is rendered at start-up, so the first frame is not kept waiting: an effect (under a
 // few seconds) renders when it first plays; a track (a minute) renders on another thread and
 // starts when ready.
@@ -34,8 +37,14 @@ class SynthesisedSampleSource {
     if (song == nullptr) return {};
     // The bank travels with the task: the song must outlive the mixer's wait for it.
     return std::async(std::launch::async, [music = music_, song, seed = SeedFromName(clipName)] {
-      const PcmBuffer track = SongRenderer(*song).Render(seed);
-      return MixerBackend::ToSamples16(track.Samples().data(), track.FrameCount());
+      std::vector<std::int16_t> track;
+      track.reserve(PcmBuffer::FramesFor(song->length));
+      SongRenderer(*song).RenderBlocks(
+          seed, kTrackBlockFrames, [&track](const float* samples, std::size_t count) {
+            const std::vector<std::int16_t> block = MixerBackend::ToSamples16(samples, count);
+            track.insert(track.end(), block.begin(), block.end());
+          });
+      return track;
     });
   }
 

@@ -7,6 +7,7 @@
 
 #include "audio/sound_catalogue.h"
 #include "audio/synth/music_bank.h"
+#include "audio/synth/song_renderer.h"
 #include "audio/synth/wav_writer.h"
 
 namespace skarnwell {
@@ -80,6 +81,29 @@ TEST(MusicBankLoad, RefusesABadFileAndKeepsItsName) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("no_such_song.txt:1: cannot read the file"), std::string::npos);
   EXPECT_EQ(bank.Render("no_such_song"), nullptr);
+}
+
+}  // namespace
+}  // namespace skarnwell
+
+namespace skarnwell {
+namespace {
+
+// Block by block or at once, a track is the same samples: the blocks only bound the memory.
+TEST_F(MusicBankCatalogue, BlocksOfAnySizeMakeTheSameTrack) {
+  ASSERT_TRUE(loaded_);
+  const Song* song = bank_->Find(std::string(kMusicTracks[0].name));
+  ASSERT_NE(song, nullptr);
+  const std::vector<float> whole = SongRenderer(*song).Render(7).Samples();
+  std::vector<float> blocks;
+  std::size_t calls = 0;
+  SongRenderer(*song).RenderBlocks(7, 1000, [&](const float* samples, std::size_t count) {
+    EXPECT_LE(count, 1000u);
+    ++calls;
+    blocks.insert(blocks.end(), samples, samples + count);
+  });
+  EXPECT_EQ(calls, (whole.size() + 999) / 1000);
+  EXPECT_EQ(blocks, whole);
 }
 
 }  // namespace

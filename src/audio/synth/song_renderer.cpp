@@ -12,18 +12,47 @@ constexpr double kMinimumFadeSeconds = 0.01;
 }  // namespace
 
 PcmBuffer SongRenderer::Render(std::uint32_t seed) const {
-  std::vector<float> mix(PcmBuffer::FramesFor(song_.length));
-  for (std::size_t v = 0; v < song_.voices.size(); ++v) {
-    AddVoice(song_.voices[v], seed + static_cast<std::uint32_t>(v), mix);
-  }
-  Fade(mix);
+  std::vector<float> mix;
+  mix.reserve(PcmBuffer::FramesFor(song_.length));
+  RenderBlocks(seed, PcmBuffer::kSampleRate, [&mix](const float* samples, std::size_t count) {
+    mix.insert(mix.end(), samples, samples + count);
+  });
   return PcmBuffer(std::move(mix));
 }
 
-void SongRenderer::AddVoice(const SongVoice& voice, std::uint32_t seed,
-                            std::vector<float>& mix) const {
+void SongRenderer::RenderBlocks(std::uint32_t seed, std::size_t blockFrames,
+                                const BlockSink& sink) const {
+  const std::size_t total = PcmBuffer::FramesFor(song_.length);
+  std::vector<std::vector<PlacedNote>> voices;
+  for (std::size_t v = 0; v < song_.voices.size(); ++v) {
+    voices.push_back(PlaceNotes(song_.voices[v], seed + static_cast<std::uint32_t>(v)));
+  }
+  std::vector<float> block;
+  for (std::size_t first = 0; first < total; first += std::max<std::size_t>(blockFrames, 1)) {
+    const std::size_t end = std::min(total, first + std::max<std::size_t>(blockFrames, 1));
+    block.assign(end - first, 0.0f);
+    for (const auto& notes : voices) {
+      for (const PlacedNote& note : notes) {
+        for (std::size_t start : note.starts) {
+          // The part of this note that falls inside the block.
+          const std::size_t from = std::max(start, first);
+          const std::size_t to = std::min(start + note.samples.size(), end);
+          for (std::size_t frame = from; frame < to; ++frame) {
+            block[frame - first] += note.samples[frame - start];
+          }
+        }
+      }
+    }
+    ApplyFades(block, first, total);
+    sink(block.data(), block.size());
+  }
+}
+
+std::vector<SongRenderer::PlacedNote> SongRenderer::PlaceNotes(const SongVoice& voice,
+                                                               std::uint32_t seed) const {
   const VoiceRenderer renderer(song_.instruments.at(voice.instrument), seed);
   const double pattern = voice.Beats() * SecondsPerBeat();
+  std::vector<PlacedNote> placed;
   double beat = 0;
   for (const SongNote& note : voice.notes) {
     const double offset = beat * SecondsPerBeat();
@@ -31,24 +60,27 @@ void SongRenderer::AddVoice(const SongVoice& voice, std::uint32_t seed,
     if (note.hz <= 0) continue;
     // Rendered once, added at every repeat of the pattern.
     const auto frames = PcmBuffer::FramesFor(note.beats * SecondsPerBeat());
-    const auto samples = renderer.Render(PitchPlan{{note.hz}, 0}, frames, true);
-    for (double start = offset; start < song_.length; start += pattern) {
-      const auto first = PcmBuffer::FramesFor(start);
-      const auto count = std::min(samples.size(), mix.size() - std::min(mix.size(), first));
-      for (std::size_t i = 0; i < count; ++i) mix[first + i] += samples[i];
+    PlacedNote entry{renderer.Render(PitchPlan{{note.hz}, 0}, frames, true), {}};
+    for (double start = offset; start < song_.length && pattern > 0; start += pattern) {
+      entry.starts.push_back(PcmBuffer::FramesFor(start));
     }
+    placed.push_back(std::move(entry));
   }
+  return placed;
 }
 
-void SongRenderer::Fade(std::vector<float>& mix) const {
+void SongRenderer::ApplyFades(std::vector<float>& block, std::size_t first,
+                              std::size_t total) const {
   const auto fadeIn = PcmBuffer::FramesFor(song_.fadeIn);
   const auto fadeOut = PcmBuffer::FramesFor(std::max<double>(song_.fadeOut, kMinimumFadeSeconds));
-  const std::size_t n = mix.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    float gain = 1;
-    if (i < fadeIn) gain *= static_cast<float>(i) / static_cast<float>(fadeIn);
-    if (n - i <= fadeOut) gain *= static_cast<float>(n - 1 - i) / static_cast<float>(fadeOut);
-    mix[i] *= gain;
+  const std::size_t end = first + block.size();
+  // Only the frames near either end are touched.
+  for (std::size_t frame = first; frame < std::min(end, fadeIn); ++frame) {
+    block[frame - first] *= static_cast<float>(frame) / static_cast<float>(fadeIn);
+  }
+  for (std::size_t frame = std::max(first, total - std::min(total, fadeOut)); frame < end;
+       ++frame) {
+    block[frame - first] *= static_cast<float>(total - 1 - frame) / static_cast<float>(fadeOut);
   }
 }
 

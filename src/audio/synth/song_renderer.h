@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "audio/synth/pcm_buffer.h"
@@ -14,10 +16,21 @@ class SongRenderer {
   explicit SongRenderer(const Song& song) : song_(song) {}
 
   PcmBuffer Render(std::uint32_t seed) const;
+  // The same samples, handed to `sink` a block of `blockFrames` at a time (the last may be
+  // shorter), so a minute of music never waits in memory as floats.
+  using BlockSink = std::function<void(const float* samples, std::size_t count)>;
+  void RenderBlocks(std::uint32_t seed, std::size_t blockFrames, const BlockSink& sink) const;
 
  private:
-  void AddVoice(const SongVoice& voice, std::uint32_t seed, std::vector<float>& mix) const;
-  void Fade(std::vector<float>& mix) const;
+  // A note of a voice's pattern, rendered once, and every frame it starts at in the song.
+  struct PlacedNote {
+    std::vector<float> samples;
+    std::vector<std::size_t> starts;
+  };
+
+  std::vector<PlacedNote> PlaceNotes(const SongVoice& voice, std::uint32_t seed) const;
+  // Fades in from the song's start and out to its end, on the block starting at frame `first`.
+  void ApplyFades(std::vector<float>& block, std::size_t first, std::size_t total) const;
   double SecondsPerBeat() const { return 60.0 / song_.tempo; }
 
   const Song& song_;

@@ -57,12 +57,12 @@ std::vector<std::uint8_t> ToDeviceFormat(const std::int16_t* samples, std::size_
 
 // The device's bytes played `pitch` times faster: read as if recorded at a higher rate and
 // converted back to the device's rate, so pitch and length change together as on tape.
-std::vector<std::uint8_t> AtPitch(const std::vector<std::uint8_t>& bytes, float pitch) {
+std::vector<std::uint8_t> AtPitch(const void* data, std::size_t length, float pitch) {
   const auto device = DeviceLayout();
   if (!device) return {};
   AudioLayout faster = *device;
   faster.rate = static_cast<int>(std::lround(device->rate * static_cast<double>(pitch)));
-  return ToDevice(bytes.data(), bytes.size(), faster, *device);
+  return ToDevice(data, length, faster, *device);
 }
 
 }  // namespace
@@ -99,8 +99,22 @@ std::vector<std::int16_t> MixerBackend::ToSamples16(const float* samples, std::s
 
 void MixerBackend::RegisterSamples(const std::string& clipName, const float* samples,
                                    std::size_t count, int sampleRate) {
-  const std::vector<std::int16_t> whole = ToSamples16(samples, count);
-  RegisterSamples(clipName, whole.data(), count, sampleRate);
+  RegisterSamples(clipName, ToSamples16(samples, count), sampleRate);
+}
+
+void MixerBackend::RegisterSamples(const std::string& clipName, std::vector<std::int16_t>&& samples,
+                                   int sampleRate) {
+  const auto device = DeviceLayout();
+  const bool asTheyAre = device && device->format == AUDIO_S16SYS && device->channels == 1 &&
+                         device->rate == sampleRate;
+  if (!asTheyAre) {
+    RegisterSamples(clipName, samples.data(), samples.size(), sampleRate);
+    return;
+  }
+  Forget(clipName);
+  auto entry = std::make_unique<Samples>();
+  entry->as16 = std::move(samples);
+  Keep(clipName, std::move(entry));
 }
 
 void MixerBackend::RegisterSamples(const std::string& clipName, const std::int16_t* samples,
@@ -108,8 +122,14 @@ void MixerBackend::RegisterSamples(const std::string& clipName, const std::int16
   Forget(clipName);
   auto entry = std::make_unique<Samples>();
   entry->bytes = ToDeviceFormat(samples, count, sampleRate);
-  if (entry->bytes.empty()) return;
-  entry->chunk = Mix_QuickLoad_RAW(entry->bytes.data(), static_cast<Uint32>(entry->bytes.size()));
+  Keep(clipName, std::move(entry));
+}
+
+void MixerBackend::Keep(const std::string& clipName, std::unique_ptr<Samples> entry) {
+  if (entry->Length() == 0) return;
+  // SDL_mixer only reads the bytes; its API predates const.
+  entry->chunk = Mix_QuickLoad_RAW(static_cast<Uint8*>(const_cast<void*>(entry->Data())),
+                                   static_cast<Uint32>(entry->Length()));
   if (entry->chunk != nullptr) chunks_[clipName] = std::move(entry);
 }
 
@@ -168,10 +188,10 @@ void MixerBackend::CollectPending(bool wait) {
       ++entry;
       continue;
     }
-    const std::vector<std::int16_t> samples = coming.get();
+    std::vector<std::int16_t> samples = coming.get();
     const std::string name = entry->first;
     entry = pending_.erase(entry);
-    RegisterSamples(name, samples.data(), samples.size());
+    RegisterSamples(name, std::move(samples));
   }
 }
 
@@ -192,7 +212,7 @@ Mix_Chunk* MixerBackend::ChunkAtPitch(Samples& samples, float pitch) {
   auto& copy = samples.pitched[key];
   if (copy == nullptr) {
     copy = std::make_unique<Samples>();
-    copy->bytes = AtPitch(samples.bytes, static_cast<float>(key) / 1000);
+    copy->bytes = AtPitch(samples.Data(), samples.Length(), static_cast<float>(key) / 1000);
     if (!copy->bytes.empty()) {
       copy->chunk = Mix_QuickLoad_RAW(copy->bytes.data(), static_cast<Uint32>(copy->bytes.size()));
     }

@@ -36,6 +36,10 @@ class MixerBackend : public AudioBackend {
                        int sampleRate = kSampleRate);
   void RegisterSamples(const std::string& clipName, const std::int16_t* samples, std::size_t count,
                        int sampleRate = kSampleRate);
+  // Keeps the samples themselves when the device plays them as they are (no second copy of a
+  // minute of music while it is registered).
+  void RegisterSamples(const std::string& clipName, std::vector<std::int16_t>&& samples,
+                       int sampleRate = kSampleRate);
   bool HasSamples(const std::string& clipName) const { return chunks_.count(clipName) != 0; }
   // Samples that another thread is still making: mono 16-bit at kSampleRate (made with
   // ToSamples16 on that thread, so the floats never wait in memory beside the chunk).
@@ -65,7 +69,14 @@ class MixerBackend : public AudioBackend {
   // A chunk with the bytes it plays, already in the device's format, and the copies made for
   // other pitches (by thousandths), made when first played.
   struct Samples {
-    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t> bytes;  // converted for the device, or
+    std::vector<std::int16_t> as16;   // kept as given when the device plays them so
+    const void* Data() const {
+      return as16.empty() ? static_cast<const void*>(bytes.data()) : as16.data();
+    }
+    std::size_t Length() const {
+      return as16.empty() ? bytes.size() : as16.size() * sizeof(std::int16_t);
+    }
     Mix_Chunk* chunk = nullptr;
     std::map<int, std::unique_ptr<Samples>> pitched;
   };
@@ -84,6 +95,7 @@ class MixerBackend : public AudioBackend {
   Mix_Chunk* ChunkAtPitch(Samples& samples, float pitch);
   int ChannelFor(int sourceId);
   void Forget(const std::string& clipName);
+  void Keep(const std::string& clipName, std::unique_ptr<Samples> entry);
   // False when the clip has no samples and none are coming.
   bool EnsureSamples(const std::string& clipName);
   void CollectPending(bool wait);
