@@ -50,7 +50,7 @@ GameKey GameKeyFor(InputButton button) {
 namespace {
 
 std::vector<std::string> HelpLines() {
-  return {"Arrows, W A D / d-pad: step or move the selection",
+  return {"Arrows, W A D / d-pad, stick: step or move the selection",
           "Enter, Space / A: confirm",
           "Escape, Backspace / B: back",
           "U, Z / X: undo",

@@ -67,6 +67,9 @@ void EventPump::Handle(const SDL_Event& event, Requests& requests) {
     case SDL_CONTROLLERBUTTONDOWN:
       if (auto button = ButtonBindings::ForPad(event.cbutton.button)) onButton_(*button);
       break;
+    case SDL_CONTROLLERAXISMOTION:
+      StickMotion(event.caxis.which, event.caxis.axis, event.caxis.value);
+      break;
     default:
       break;
   }
@@ -169,6 +172,13 @@ void EventPump::Key(int keyCode, bool repeat, Requests& requests) {
   }
 }
 
+void EventPump::StickMotion(int which, int axis, int value) {
+  if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+  const auto direction = axis == SDL_CONTROLLER_AXIS_LEFTX ? StickDirections::Axis::Horizontal
+                                                           : StickDirections::Axis::Vertical;
+  if (auto button = sticks_[which].Move(direction, value)) onButton_(*button);
+}
+
 void EventPump::PadDevice(int which, bool added) {
   if (added) {
     if (SDL_GameController* pad = SDL_GameControllerOpen(which)) pads_.push_back(pad);
@@ -177,6 +187,7 @@ void EventPump::PadDevice(int which, bool added) {
   SDL_GameController* gone = SDL_GameControllerFromInstanceID(which);
   if (gone == nullptr) return;
   std::erase(pads_, gone);
+  sticks_.erase(which);
   SDL_GameControllerClose(gone);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/math.h"
 #include "platform/object_handle.h"
 #include "platform/sdl/input_button.h"
+#include "platform/sdl/stick_directions.h"
 #include "platform/touch_input.h"
 
 union SDL_Event;
@@ -22,8 +23,8 @@ class Engine;
 namespace platform::sdl {
 
 // Turns SDL's events into the engine's input: the mouse into pointer events on the widget under
-// it, fingers into touches (and taps into pointer events), keys and controller buttons into pad
-// buttons for the game, window size changes into the engine's screen.
+// it, fingers into touches (and taps into pointer events), keys, controller buttons and the left
+// stick into pad buttons for the game, window size changes into the engine's screen.
 class EventPump {
  public:
   using ButtonHandler = std::function<void(InputButton)>;
@@ -59,6 +60,7 @@ class EventPump {
   void FingerTap(long long finger, Vector2 point, TouchPhase phase);
   void Key(int keyCode, bool repeat, Requests& requests);
   void PadDevice(int which, bool added);
+  void StickMotion(int which, int axis, int value);
   void PublishTouches();
 
   Engine& engine_;
@@ -69,6 +71,7 @@ class EventPump {
   std::map<long long, int> touchIds_;
   int nextTouchId_ = 0;
   std::vector<_SDL_GameController*> pads_;
+  std::map<int, StickDirections> sticks_;  // by controller
   bool helpVisible_ = false;
 };
 

@@ -303,6 +303,14 @@ SDL_Event PadDown(Uint8 button) {
   return pad;
 }
 
+SDL_Event StickAt(Sint16 value) {
+  SDL_Event stick{};
+  stick.type = SDL_CONTROLLERAXISMOTION;
+  stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+  stick.caxis.value = value;
+  return stick;
+}
+
 SDL_Event FingerAt(Uint32 type, float x, float y) {
   SDL_Event finger{};
   finger.type = type;
@@ -343,6 +351,11 @@ const Device kDevices[] = {
     {"Controller",
      [](SdlDeviceTest& t, MovePositionsList) {
        t.Deliver({PadDown(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)});
+     },
+     [](SdlDeviceTest& t) { t.Deliver({PadDown(SDL_CONTROLLER_BUTTON_X)}); }},
+    {"ControllerStick",
+     [](SdlDeviceTest& t, MovePositionsList) {
+       t.Deliver({StickAt(30000), StickAt(0)});
      },
      [](SdlDeviceTest& t) { t.Deliver({PadDown(SDL_CONTROLLER_BUTTON_X)}); }},
 };
