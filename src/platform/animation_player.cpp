@@ -30,6 +30,7 @@ void AnimationPlayer::Play(std::string_view state) {
   }
   Stop();
   clip_ = clip;
+  spritePath_ = nullptr;  // a new clip looks its first frame up afresh
   playFrame_ = GetTime().FrameCount();
   WakeUpdates();
   if (!IsActiveAndEnabled()) return;
@@ -108,18 +109,34 @@ void AnimationPlayer::ApplyPose() {
   SceneObject& owner = Owner();
   if (looks) {
     // World pieces and interface pictures take the same looks.
-    if (auto* renderer = owner.GetComponent<SpriteRenderer>()) ApplyLooks(*renderer, time);
-    if (auto* image = owner.GetComponent<Image>()) ApplyLooks(*image, time);
+    FindPictures();
+    if (renderer_ != nullptr) ApplyLooks(*renderer_, time);
+    if (image_ != nullptr) ApplyLooks(*image_, time);
   }
   if (!clip_->moves.Empty()) owner.SetLocalPosition(clip_->moves.SampleAt(time));
   if (!clip_->scales.Empty()) owner.SetLocalScale(clip_->scales.SampleAt(time));
 }
 
-template <class Picture>
-void AnimationPlayer::ApplyLooks(Picture& picture, float time) const {
-  if (!clip_->sprites.Empty()) {
-    picture.SetSprite(GetEngine().GetResources().LoadSprite(clip_->sprites.HeldAt(time)));
+void AnimationPlayer::FindPictures() {
+  const std::size_t count = Owner().Components().size();
+  if (count == picturesFoundAt_) return;
+  renderer_ = Owner().GetComponent<SpriteRenderer>();
+  image_ = Owner().GetComponent<Image>();
+  picturesFoundAt_ = count;
+}
+
+const Sprite* AnimationPlayer::SpriteAt(float time) {
+  const std::string& path = clip_->sprites.HeldAt(time);
+  if (&path != spritePath_) {
+    sprite_ = GetEngine().GetResources().LoadSprite(path);
+    spritePath_ = &path;
   }
+  return sprite_;
+}
+
+template <class Picture>
+void AnimationPlayer::ApplyLooks(Picture& picture, float time) {
+  if (!clip_->sprites.Empty()) picture.SetSprite(SpriteAt(time));
   if (clip_->tints.Empty() && clip_->fades.Empty()) return;
   Color colour = picture.GetColor();
   if (!clip_->tints.Empty()) {

@@ -13,6 +13,8 @@
 namespace platform {
 
 class SpriteRenderer;
+class Image;
+struct Sprite;
 
 // Plays the clips of an animation set on its object: states are clip names. Each frame it
 // advances by the frame time and applies the clip's tracks to the object's SpriteRenderer (or
@@ -55,7 +57,11 @@ class AnimationPlayer : public Behaviour {
   void ApplyPose();
   // Sprite, tint and fade tracks onto a sprite renderer or an interface image.
   template <class Picture>
-  void ApplyLooks(Picture& picture, float time) const;
+  void ApplyLooks(Picture& picture, float time);
+  // The pictures on the object, found again only when it gains components: a type lookup
+  // every frame for every player would cost more than the rest of the pose.
+  void FindPictures();
+  const Sprite* SpriteAt(float time);
   void FireEventsUpTo(double elapsed);
 
   const AnimationSet* set_ = nullptr;
@@ -69,6 +75,13 @@ class AnimationPlayer : public Behaviour {
   std::size_t nextEvent_ = 0;
   double cycleStart_ = 0;
   EventHandler eventHandler_;
+
+  SpriteRenderer* renderer_ = nullptr;
+  Image* image_ = nullptr;
+  std::size_t picturesFoundAt_ = static_cast<std::size_t>(-1);  // component count then
+  // The last sprite track key looked up, so a held frame is not looked up by path again.
+  const std::string* spritePath_ = nullptr;
+  const Sprite* sprite_ = nullptr;
 };
 
 }  // namespace platform
