@@ -111,6 +111,23 @@ TEST(AnimationPlayerOnInterface, AnImageTakesTheSpriteAndFadeTracks) {
   EXPECT_EQ(image.GetSprite(), engine.GetResources().LoadSprite("Hero/vanish_1"));
 }
 
+// Builders may add the picture after the player has started: the looks still reach it.
+TEST(AnimationPlayerOnInterface, APictureAddedLaterTakesTheLooks) {
+  Engine engine;
+  AnimationSet set{"Hero"};
+  set.AddClip(LoopingIdle());
+  SceneObject& hero = engine.ActiveScene().CreateObject("Hero");
+  auto& player = hero.AddComponent<AnimationPlayer>();
+  player.SetAnimationSet(&set);
+  player.Play("Idle");
+  engine.RunFrames(2);
+  auto& renderer = hero.AddComponent<SpriteRenderer>();
+  engine.RunFrames(1);
+  EXPECT_EQ(renderer.GetSprite(), engine.GetResources().LoadSprite("Hero/idle_0"));
+  engine.RunFor(0.25);
+  EXPECT_EQ(renderer.GetSprite(), engine.GetResources().LoadSprite("Hero/idle_1"));
+}
+
 TEST_F(AnimationPlayerTest, UnknownStateWarnsAndChangesNothing) {
   player_.Play("Idle");
   engine_.RunFrames(6);
