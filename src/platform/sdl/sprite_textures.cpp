@@ -84,9 +84,10 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer)
   scaleOnce_ = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_Window* window = renderer != nullptr ? SDL_RenderGetWindow(renderer) : nullptr;
-  // A window without alpha (most are XRGB8888) takes opaque pictures in its own format, so
-  // the software renderer copies their rows as they are.
-  if (window != nullptr && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) {
+  // Drawing in software into a window without alpha (most are XRGB8888), opaque pictures take
+  // the window's own format, so their rows are copied as they are.
+  if (scaleOnce_ && window != nullptr &&
+      SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) {
     opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
   }
 }
