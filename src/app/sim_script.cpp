@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/text_words.h"
+
 namespace skarnwell {
 
 namespace {
@@ -38,18 +40,6 @@ constexpr std::array<std::string_view, 9> kKeys{"up",   "down", "left",  "right"
 
 // Longest wait one command may ask for; more is surely a typo (an hour of game time).
 constexpr double kLongestWait = 3600;
-
-std::vector<std::string_view> SplitWords(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    std::size_t start = i;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
-    if (i > start) words.push_back(text.substr(start, i - start));
-  }
-  return words;
-}
 
 template <std::size_t N>
 int IndexOf(const std::array<std::string_view, N>& names, std::string_view word) {
@@ -123,7 +113,7 @@ std::optional<SimCommand> ParseSimLine(std::string_view line, std::string& error
   error.clear();
   if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  const auto words = SplitWords(line);
+  const auto words = platform::SplitWords(line);
   if (words.empty()) return std::nullopt;
 
   SimCommand command;

@@ -5,29 +5,14 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/text_words.h"
+
 namespace platform {
 
 namespace {
 
 // Keys may sit this far past the clip end: evenly spaced frames add up float steps.
 constexpr float kLengthSlack = 1e-4f;
-
-std::vector<std::string_view> SplitWords(std::string_view line) {
-  std::vector<std::string_view> words;
-  std::size_t start = 0;
-  while (true) {
-    start = line.find_first_not_of(" \t", start);
-    if (start == std::string_view::npos) break;
-    const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
-    words.push_back(line.substr(start, end - start));
-    start = end;
-  }
-  return words;
-}
-
-std::string Quote(std::string_view word) {
-  return "'" + std::string(word) + "'";
-}
 
 // Shortest text that reads back as the same float: "0.5", not "0.500000".
 std::string Number(float value) {

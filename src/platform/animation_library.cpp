@@ -3,25 +3,12 @@
 #include "platform/data_files.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
 #include "platform/animation_file_parser.h"
 
 namespace platform {
-
-namespace {
-
-bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
-}  // namespace
 
 bool AnimationLibrary::LoadFile(const std::filesystem::path& file,
                                 std::vector<std::string>& errors) {

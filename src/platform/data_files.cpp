@@ -1,6 +1,8 @@
 #include "platform/data_files.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace platform {
@@ -22,6 +24,13 @@ std::optional<std::vector<std::filesystem::path>> ListDataFiles(const std::files
   }
   std::sort(files.begin(), files.end());
   return files;
+}
+
+bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
 }
 
 }  // namespace platform

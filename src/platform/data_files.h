@@ -14,4 +14,7 @@ std::optional<std::vector<std::filesystem::path>> ListDataFiles(const std::files
                                                                 std::string_view extension,
                                                                 std::string& error);
 
+// The whole of `file` as bytes; false when it cannot be opened or read.
+bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes);
+
 }  // namespace platform

@@ -3,8 +3,6 @@
 #include "platform/data_files.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace platform {
@@ -168,10 +166,8 @@ bool Localization::LoadTable(const std::filesystem::path& file, std::string& err
     return false;
   }
 
-  std::ifstream in(file, std::ios::binary);
   std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) {
+  if (!ReadWholeFile(file, bytes)) {
     error = name + ": cannot read it";
     return false;
   }

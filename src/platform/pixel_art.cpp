@@ -1,12 +1,11 @@
 #include "platform/pixel_art.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <utility>
 
 #include "platform/data_files.h"
+#include "platform/text_words.h"
 
 namespace platform {
 
@@ -18,21 +17,6 @@ constexpr char kTransparent = '.';
 
 using Origins = std::map<std::string, std::string, std::less<>>;
 using Words = std::vector<std::string_view>;
-
-Words SplitWords(std::string_view line) {
-  Words words;
-  std::size_t start = 0;
-  while ((start = line.find_first_not_of(" \t", start)) != std::string_view::npos) {
-    const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
-    words.push_back(line.substr(start, end - start));
-    start = end;
-  }
-  return words;
-}
-
-std::string Quote(std::string_view word) {
-  return "'" + std::string(word) + "'";
-}
 
 std::optional<int> ParseInt(std::string_view text) {
   int value = 0;
@@ -205,13 +189,6 @@ bool ArtFileReader::Row(std::string_view row) {
 bool ArtFileReader::Fail(const std::string& message) {
   error_ = fileName_ + ":" + std::to_string(line_) + ": " + message;
   return false;
-}
-
-bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include <unistd.h>
+
+#include "platform/data_files.h"
 
 namespace platform {
 
@@ -20,8 +20,8 @@ const auto kStaticStart = std::chrono::steady_clock::now();
 // Field 22 of /proc/self/stat: the start time in clock ticks after boot. The command name
 // (field 2) may hold spaces, so counting starts after its closing parenthesis.
 std::optional<double> KernelStartSeconds() {
-  std::ifstream file("/proc/self/stat");
-  const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string stat;
+  if (!ReadWholeFile("/proc/self/stat", stat)) return std::nullopt;
   const auto nameEnd = stat.rfind(')');
   if (nameEnd == std::string::npos) return std::nullopt;
   std::istringstream fields(stat.substr(nameEnd + 1));

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/text_words.h"
+
 namespace skarnwell {
 
 namespace {
@@ -60,13 +62,11 @@ LevelSpot SpotOf(int line, const Word& word) {
   return LevelSpot{line, word.col};
 }
 
+// Each word with its column, for messages that point at it.
 Words SplitWords(std::string_view line) {
   Words words;
-  std::size_t start = 0;
-  while ((start = line.find_first_not_of(" \t", start)) != std::string_view::npos) {
-    const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
-    words.push_back(Word{line.substr(start, end - start), static_cast<int>(start) + 1});
-    start = end;
+  for (std::string_view text : platform::SplitWords(line)) {
+    words.push_back(Word{text, static_cast<int>(text.data() - line.data()) + 1});
   }
   return words;
 }

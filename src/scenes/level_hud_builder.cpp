@@ -26,24 +26,16 @@ namespace {
 
 using platform::SceneObject;
 using platform::Vector2;
+using scene_kit::Decoration;
+using scene_kit::ImageOf;
+using scene_kit::Picture;
+using scene_kit::PlayerOf;
+using scene_kit::RectOf;
+using scene_kit::Stretch;
 
 constexpr std::string_view kHudSet = "UIGameScene";
 constexpr std::string_view kButtonSet = "UIButtons";
 constexpr const char* kStrings = UIGameScene::kStringTable;
-
-platform::AnimationPlayer* PlayerOf(SceneObject& object) {
-  return object.GetComponent<platform::AnimationPlayer>();
-}
-
-platform::Image* ImageOf(SceneObject& object) {
-  return object.GetComponent<platform::Image>();
-}
-
-// The picture of an interface image (data/art/interface.art); returns the object.
-SceneObject& Picture(SceneObject& object, std::string_view path) {
-  ImageOf(object)->SetSprite(object.GetEngine().GetResources().LoadSprite(path));
-  return object;
-}
 
 // Invisible until a clip or the display fades it in.
 SceneObject& Unseen(SceneObject& object) {
@@ -78,10 +70,6 @@ constexpr Vector2 kBottomLeft{0, 0};
 constexpr Vector2 kBottomRight{1, 0};
 constexpr Vector2 kTopCentre{0.5f, 1};
 
-platform::RectTransform& RectOf(SceneObject& object) {
-  return *object.GetComponent<platform::RectTransform>();
-}
-
 // Pinned to one point of the parent, so it keeps its size and distance to that edge.
 SceneObject& Place(SceneObject& object, Vector2 anchor, Vector2 position, Vector2 size) {
   platform::RectTransform& rect = RectOf(object);
@@ -89,24 +77,6 @@ SceneObject& Place(SceneObject& object, Vector2 anchor, Vector2 position, Vector
   rect.SetPivot(anchor);
   rect.SetAnchoredPosition(position);
   rect.SetSizeDelta(size);
-  return object;
-}
-
-// Filling the parent, grown by `grow` (negative: inset).
-SceneObject& Stretch(SceneObject& object, Vector2 grow = {}) {
-  platform::RectTransform& rect = RectOf(object);
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.SetPivot({0.5f, 0.5f});
-  rect.SetAnchoredPosition({});
-  rect.SetSizeDelta(grow);
-  return object;
-}
-
-// Pictures over buttons or the board must not swallow the clicks meant for them.
-SceneObject& Decoration(SceneObject& object) {
-  if (platform::Image* image = object.GetComponent<platform::Image>()) {
-    image->SetRaycastTarget(false);
-  }
   return object;
 }
 
@@ -206,6 +176,22 @@ void BuildButtons(SceneObject& hud, UIGameScene& ui, const LevelResources& resou
   Bind(ui.uiCancelSkillButton, [&ui] { ui.InputCancelSpecialSkill(); });
 }
 
+// An icon of the status rows, top right, with the alert that flashes over it.
+struct StatusIcon {
+  SceneObject& icon;
+  SceneObject& alert;
+};
+
+StatusIcon BuildStatusIcon(SceneObject& hud, std::string iconName, std::string alertName,
+                           Vector2 at, std::string_view picture, const LevelResources& resources) {
+  SceneObject& icon = HudPart(hud, std::move(iconName), resources);
+  Picture(Decoration(Place(icon, kTopRight, at, {kStatusIcon, kStatusIcon})), picture);
+  SceneObject& alert = HudPart(hud, std::move(alertName), resources);
+  Overlay(alert, icon);
+  Unseen(Picture(alert, kAlertPicture));
+  return {icon, alert};
+}
+
 void BuildEnemyMarks(SceneObject& hud, UIGameScene& ui, const LevelDescription& level,
                      const LevelResources& resources) {
   // Right-aligned, so the icon moves left as the goal grows and the row never reaches the
@@ -220,17 +206,13 @@ void BuildEnemyMarks(SceneObject& hud, UIGameScene& ui, const LevelDescription& 
     Picture(mark, "UI/GameScene/gameSceneEnemyCount_On");
   }
   ui.uiEnemiesDefeatedCount = &marks;
-  SceneObject& icon = HudPart(hud, "UIEnemiesIcon", resources);
   const float iconX = kStatusRight - static_cast<float>(goal) * kMarkStep - 4;
-  Decoration(Place(icon, kTopRight, {iconX, kRowY}, {kStatusIcon, kStatusIcon}));
-  Picture(icon, "UI/GameScene/gameSceneIconEnemies_On");
-  ui.uiEnemiesIcon = ImageOf(icon);
-  ui.uiEnemiesIconAnimator = PlayerOf(icon);
-  SceneObject& alert = HudPart(hud, "UIEnemiesAlert", resources);
-  Overlay(alert, icon);
-  Unseen(Picture(alert, kAlertPicture));
-  ui.uiEnemiesAlert = ImageOf(alert);
-  ui.uiEnemiesAlertAnimator = PlayerOf(alert);
+  const StatusIcon enemies = BuildStatusIcon(hud, "UIEnemiesIcon", "UIEnemiesAlert", {iconX, kRowY},
+                                             "UI/GameScene/gameSceneIconEnemies_On", resources);
+  ui.uiEnemiesIcon = ImageOf(enemies.icon);
+  ui.uiEnemiesIconAnimator = PlayerOf(enemies.icon);
+  ui.uiEnemiesAlert = ImageOf(enemies.alert);
+  ui.uiEnemiesAlertAnimator = PlayerOf(enemies.alert);
 }
 
 void BuildEnergyBar(SceneObject& hud, UIGameScene& ui, const LevelResources& resources) {
@@ -253,17 +235,14 @@ void BuildEnergyBar(SceneObject& hud, UIGameScene& ui, const LevelResources& res
   ui.uiSkillSelectionEnergyImage01 = segments[0];
   ui.uiSkillSelectionEnergyImage02 = segments[1];
   ui.uiSkillSelectionEnergyImage03 = segments[2];
-  SceneObject& icon = HudPart(hud, "UIEnergySkillIcon", resources);
   const float iconX = kStatusRight - 3 * kSegmentStep - 4;
-  Decoration(Place(icon, kTopRight, {iconX, kRowY}, {kStatusIcon, kStatusIcon}));
-  Picture(icon, "UI/GameScene/gameSceneIconEnergy_Off");
-  ui.uiEnergySkillIcon = ImageOf(icon);
-  ui.uiEnergySkillIconAnimator = PlayerOf(icon);
-  SceneObject& alert = HudPart(hud, "UISkillAlert", resources);
-  Overlay(alert, icon);
-  Unseen(Picture(alert, kAlertPicture));
-  ui.uiSkillAlert = ImageOf(alert);
-  ui.uiSkillAlertAnimator = PlayerOf(alert);
+  const StatusIcon energy =
+      BuildStatusIcon(hud, "UIEnergySkillIcon", "UISkillAlert", {iconX, kRowY},
+                      "UI/GameScene/gameSceneIconEnergy_Off", resources);
+  ui.uiEnergySkillIcon = ImageOf(energy.icon);
+  ui.uiEnergySkillIconAnimator = PlayerOf(energy.icon);
+  ui.uiSkillAlert = ImageOf(energy.alert);
+  ui.uiSkillAlertAnimator = PlayerOf(energy.alert);
 }
 
 // Child 0 the treasure icon, child 1 its container.

@@ -37,10 +37,10 @@ namespace {
 
 using platform::SceneObject;
 using platform::Vector2;
-
-platform::RectTransform& RectOf(SceneObject& object) {
-  return *object.GetComponent<platform::RectTransform>();
-}
+using scene_kit::Decoration;
+using scene_kit::Picture;
+using scene_kit::RectOf;
+using scene_kit::Stretch;
 
 // Centred on a point of the parent (0..1 fractions), at a fixed size in canvas units.
 SceneObject& Place(SceneObject& object, Vector2 anchor, Vector2 position, Vector2 size) {
@@ -48,26 +48,6 @@ SceneObject& Place(SceneObject& object, Vector2 anchor, Vector2 position, Vector
   rect.SetAnchor(anchor);
   rect.SetAnchoredPosition(position);
   rect.SetSizeDelta(size);
-  return object;
-}
-
-// Filling the parent: the panels cover the screen at any size.
-SceneObject& Stretch(SceneObject& object) {
-  platform::RectTransform& rect = RectOf(object);
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.SetSizeDelta({});
-  return object;
-}
-
-SceneObject& Decoration(SceneObject& object) {
-  if (auto* image = object.GetComponent<platform::Image>()) image->SetRaycastTarget(false);
-  return object;
-}
-
-// The picture of an interface image (data/art/interface.art); returns the object.
-SceneObject& Picture(SceneObject& object, std::string_view path) {
-  object.GetComponent<platform::Image>()->SetSprite(
-      object.GetEngine().GetResources().LoadSprite(path));
   return object;
 }
 
@@ -274,8 +254,7 @@ void BuildLimitMask(SceneObject& canvas) {
   // Made opaque when the level starts, so its picture keeps the board clear: a faint edge and
   // marks in the corners.
   SceneObject& mask = Stretch(scene_kit::WidgetChild(canvas, "UIGameLimitMask"));
-  Picture(mask, "UI/GameScene/gameSceneLimitMask");
-  mask.GetComponent<platform::Image>()->SetRaycastTarget(false);
+  Picture(Decoration(mask), "UI/GameScene/gameSceneLimitMask");
   mask.AddComponent<UIGameLimitMaskUnhide>();
 }
 

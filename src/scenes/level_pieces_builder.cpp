@@ -28,6 +28,7 @@ namespace skarnwell {
 namespace {
 
 using platform::SceneObject;
+using scene_kit::PlayerOf;
 
 // The same offsets MovePositions uses when the level starts, so the first frame already shows
 // the pieces where they belong.
@@ -101,10 +102,6 @@ void BuildSceneEffect(LevelSceneParts& parts, std::string name, int sortingOrder
   SceneObject& effect = parts.scene->CreateObject(std::move(name));
   scene_kit::Animated(effect, *parts.resources, "SceneSpecialEffects");
   scene_kit::Sprite(effect).SetSortingOrder(sortingOrder);
-}
-
-platform::AnimationPlayer* PlayerOf(SceneObject& object) {
-  return object.GetComponent<platform::AnimationPlayer>();
 }
 
 // A child that plays effect clips over the pieces.

@@ -82,4 +82,35 @@ platform::SceneObject& HiddenChild(platform::SceneObject& parent, std::string na
   return child;
 }
 
+platform::RectTransform& RectOf(platform::SceneObject& object) {
+  return *object.GetComponent<platform::RectTransform>();
+}
+
+platform::Image* ImageOf(platform::SceneObject& object) {
+  return object.GetComponent<platform::Image>();
+}
+
+platform::AnimationPlayer* PlayerOf(platform::SceneObject& object) {
+  return object.GetComponent<platform::AnimationPlayer>();
+}
+
+platform::SceneObject& Stretch(platform::SceneObject& object, platform::Vector2 grow) {
+  platform::RectTransform& rect = RectOf(object);
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetPivot({0.5f, 0.5f});
+  rect.SetAnchoredPosition({});
+  rect.SetSizeDelta(grow);
+  return object;
+}
+
+platform::SceneObject& Decoration(platform::SceneObject& object) {
+  if (platform::Image* image = ImageOf(object)) image->SetRaycastTarget(false);
+  return object;
+}
+
+platform::SceneObject& Picture(platform::SceneObject& object, std::string_view path) {
+  ImageOf(object)->SetSprite(object.GetEngine().GetResources().LoadSprite(path));
+  return object;
+}
+
 }  // namespace skarnwell::scene_kit

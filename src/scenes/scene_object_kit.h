@@ -8,6 +8,7 @@
 namespace platform {
 class AnimationPlayer;
 class Image;
+class RectTransform;
 class SceneObject;
 class SpriteRenderer;
 class TextLabel;
@@ -47,6 +48,17 @@ platform::SceneObject& AnimatedWidgetChild(platform::SceneObject& parent, std::s
 platform::TextLabel& TextChild(platform::SceneObject& parent, std::string name);
 // An inactive child, for the parts that show only now and then.
 platform::SceneObject& HiddenChild(platform::SceneObject& parent, std::string name);
+
+// The object's own parts, for builders that set them up after making it.
+platform::RectTransform& RectOf(platform::SceneObject& object);
+platform::Image* ImageOf(platform::SceneObject& object);
+platform::AnimationPlayer* PlayerOf(platform::SceneObject& object);
+// Filling the parent, grown by `grow` (negative: inset); returns the object.
+platform::SceneObject& Stretch(platform::SceneObject& object, platform::Vector2 grow = {});
+// Pictures over buttons or the board must not swallow the clicks meant for them.
+platform::SceneObject& Decoration(platform::SceneObject& object);
+// The picture of an interface image (data/art/interface.art); returns the object.
+platform::SceneObject& Picture(platform::SceneObject& object, std::string_view path);
 
 }  // namespace scene_kit
 }  // namespace skarnwell

@@ -19,6 +19,7 @@
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
 #include "platform/ui_text.h"
+#include "timed_clips.h"
 
 namespace skarnwell {
 namespace {
@@ -30,41 +31,35 @@ using platform::SceneObject;
 
 // Every state the display plays, each one second long.
 platform::AnimationSet HudClips() {
-  platform::AnimationSet set("HudTest");
-  for (const char* name : {"UIGameSceneBarEnemyCount_Start",
-                           "UIGameSceneBarEnemyCount_Off",
-                           "UIGameSceneBarEnemyCount_On",
-                           "UIGameSceneBarSkillEnergyOn",
-                           "UIGameSceneIconEnergyOnStart",
-                           "UIGameSceneIconEnergyOff",
-                           "UIGameSceneBarSkillContainerEnergyStart01",
-                           "UIGameSceneBarSkillContainerEnergyStart02",
-                           "UIGameSceneBarSkillContainerEnergyStart03",
-                           "UIGameSceneBarSkillContainerEnergyEnd01",
-                           "UIGameSceneBarSkillContainerEnergyEnd02",
-                           "UIGameSceneBarSkillContainerEnergyEnd03",
-                           "UIGameSceneSkillSelectionActive",
-                           "UIGameSceneSkillSelectionOff",
-                           "TreasureContainerOn",
-                           "TreasureContainerOff",
-                           "TreasureEarned_Start",
-                           "UIGameSceneBarsAlertsOn",
-                           "UIGameSceneAlertMessageWarning",
-                           "UIGameSceneIntro_Start",
-                           "UIGameSceneUndoCover_Start",
-                           "UIGameSceneDefeatedCover_Start",
-                           "UIGameSceneActionsFeedbackNegative",
-                           "UIGameSceneActionsFeedbackNegativeBottom",
-                           "UIGameSceneActionsFeedbackPositive",
-                           "UIGameSceneActionsFeedbackPositiveBottom",
-                           "UIButtonCorner_Start",
-                           "UIButtonIndicator_Show"}) {
-    platform::AnimationClip clip;
-    clip.name = name;
-    clip.length = 1;
-    set.AddClip(clip);
-  }
-  return set;
+  return test_support::TimedClips("HudTest", 1,
+                                  {"UIGameSceneBarEnemyCount_Start",
+                                   "UIGameSceneBarEnemyCount_Off",
+                                   "UIGameSceneBarEnemyCount_On",
+                                   "UIGameSceneBarSkillEnergyOn",
+                                   "UIGameSceneIconEnergyOnStart",
+                                   "UIGameSceneIconEnergyOff",
+                                   "UIGameSceneBarSkillContainerEnergyStart01",
+                                   "UIGameSceneBarSkillContainerEnergyStart02",
+                                   "UIGameSceneBarSkillContainerEnergyStart03",
+                                   "UIGameSceneBarSkillContainerEnergyEnd01",
+                                   "UIGameSceneBarSkillContainerEnergyEnd02",
+                                   "UIGameSceneBarSkillContainerEnergyEnd03",
+                                   "UIGameSceneSkillSelectionActive",
+                                   "UIGameSceneSkillSelectionOff",
+                                   "TreasureContainerOn",
+                                   "TreasureContainerOff",
+                                   "TreasureEarned_Start",
+                                   "UIGameSceneBarsAlertsOn",
+                                   "UIGameSceneAlertMessageWarning",
+                                   "UIGameSceneIntro_Start",
+                                   "UIGameSceneUndoCover_Start",
+                                   "UIGameSceneDefeatedCover_Start",
+                                   "UIGameSceneActionsFeedbackNegative",
+                                   "UIGameSceneActionsFeedbackNegativeBottom",
+                                   "UIGameSceneActionsFeedbackPositive",
+                                   "UIGameSceneActionsFeedbackPositiveBottom",
+                                   "UIButtonCorner_Start",
+                                   "UIButtonIndicator_Show"});
 }
 
 class UIGameSceneTest : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
 #include "platform/ui_text.h"
+#include "timed_clips.h"
 
 namespace skarnwell {
 namespace {
@@ -26,17 +27,11 @@ using platform::Scene;
 using platform::SceneObject;
 
 platform::AnimationSet ButtonClips() {
-  platform::AnimationSet set("ButtonTest");
-  for (const char* name :
-       {"UIButtonGeneral_OnEnter", "UIButtonGeneral_OnClick", "UIButtonCorner_OnClick",
-        "UIButtonCorner_OnEnter", "UIButtonHex_OnClick", "UIButtonLevelSelection_OnEnter",
-        "UIButtonLevelSelection_OnClick"}) {
-    platform::AnimationClip clip;
-    clip.name = name;
-    clip.length = 1;
-    set.AddClip(clip);
-  }
-  return set;
+  return test_support::TimedClips(
+      "ButtonTest", 1,
+      {"UIButtonGeneral_OnEnter", "UIButtonGeneral_OnClick", "UIButtonCorner_OnClick",
+       "UIButtonCorner_OnEnter", "UIButtonHex_OnClick", "UIButtonLevelSelection_OnEnter",
+       "UIButtonLevelSelection_OnClick"});
 }
 
 class UIGeneralButtonsTest : public ::testing::Test {

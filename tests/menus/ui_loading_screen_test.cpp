@@ -10,6 +10,7 @@
 #include "platform/animation_player.h"
 #include "platform/engine.h"
 #include "platform/event_system.h"
+#include "timed_clips.h"
 
 namespace skarnwell {
 namespace {
@@ -20,16 +21,10 @@ using platform::Scene;
 using platform::SceneObject;
 
 platform::AnimationSet CoverClips() {
-  platform::AnimationSet set("CoverTest");
-  for (const char* name :
-       {"LoadingScreenBackgroundIn", "LoadingScreenIndicatorIn", "LoadingScreenBackgroundOut",
-        "LoadingScreenIndicatorOut", "SavingIndicatorOn"}) {
-    platform::AnimationClip clip;
-    clip.name = name;
-    clip.length = 0.5f;
-    set.AddClip(clip);
-  }
-  return set;
+  return test_support::TimedClips(
+      "CoverTest", 0.5f,
+      {"LoadingScreenBackgroundIn", "LoadingScreenIndicatorIn", "LoadingScreenBackgroundOut",
+       "LoadingScreenIndicatorOut", "SavingIndicatorOn"});
 }
 
 // Stands for a scene's controller: reveals the scene as it starts, on its own behaviour.

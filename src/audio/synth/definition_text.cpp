@@ -3,8 +3,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
+
+#include "platform/data_files.h"
 
 namespace skarnwell {
 
@@ -44,11 +45,9 @@ std::optional<float> ParseNumber(const std::string& word) {
 }
 
 std::optional<std::string> ReadTextFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  if (!platform::ReadWholeFile(path, text)) return std::nullopt;
+  return text;
 }
 
 void ErrorSink::Report(int line, std::string_view message) {

@@ -104,7 +104,7 @@ void Renderer::DrawSprite(const SpriteRenderer& sprite, const View& view) {
   const Rect box = ToSdl(onScreen);
   const bool flip = sprite.FlipX() != (sprite.Owner().WorldScale().x < 0);
   const Sprite& picture = *sprite.GetSprite();
-  if (sprites_.Find(picture) == nullptr) {
+  if (!SpriteTextures::HasPixels(picture)) {
     DrawPlaceholder(box, sprite.GetColor(), true);
     return;
   }
@@ -182,7 +182,7 @@ void Renderer::DrawImage(const Image& image, Rect box) {
     FillRectangle(box, image.GetColor());
     return;
   }
-  if (sprites_.Find(*sprite) != nullptr) {
+  if (SpriteTextures::HasPixels(*sprite)) {
     DrawPicture(*sprite, box, image.GetColor(), false);
   } else {
     DrawPlaceholder(box, image.GetColor(), false);

@@ -99,6 +99,10 @@ SpriteTextures::~SpriteTextures() {
   }
 }
 
+bool SpriteTextures::HasPixels(const Sprite& sprite) {
+  return CheckedPixelsOf(sprite) != nullptr;
+}
+
 SDL_Texture* SpriteTextures::Find(const Sprite& sprite) {
   const std::vector<std::uint32_t>* pixels = CheckedPixelsOf(sprite);
   if (pixels == nullptr) return nullptr;
@@ -111,16 +115,16 @@ SDL_Texture* SpriteTextures::Find(const Sprite& sprite) {
 
 SpriteTextures::Drawable SpriteTextures::Find(const Sprite& sprite, int width, int height,
                                               bool flip) {
-  SDL_Texture* picture = Find(sprite);
+  const std::vector<std::uint32_t>* pixels = CheckedPixelsOf(sprite);
   const bool sizeable =
       width > 0 && height > 0 && width <= kLargestSizedSide && height <= kLargestSizedSide;
-  if (picture == nullptr || !scaleOnce_ || !sizeable) return {picture, flip};
-  const std::vector<std::uint32_t>* pixels = CheckedPixelsOf(sprite);
+  // The picture at its own size is made only when no sized copy stands in for it.
+  if (pixels == nullptr || !scaleOnce_ || !sizeable) return {Find(sprite), flip};
   const SizedKey key{pixels, width, height, flip};
   if (auto found = sized_.find(key); found != sized_.end()) return {found->second, false};
   if (sizedPixels_ + static_cast<long long>(width) * height > kSizedPixelBudget) ForgetSized();
   SDL_Texture* copy = MakeSized(sprite, *pixels, width, height, flip);
-  if (copy == nullptr) return {picture, flip};
+  if (copy == nullptr) return {Find(sprite), flip};
   sized_[key] = copy;
   sizedPixels_ += static_cast<long long>(width) * height;
   return {copy, false};
