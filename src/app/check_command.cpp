@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/command_line.h"
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 
 namespace skarnwell {
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine.h"
 #include "scenes/build_list.h"
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 #include "scenes/level_source.h"
 
 namespace skarnwell {

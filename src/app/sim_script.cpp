@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/text_words.h"
+#include "rules/text_words.h"
 
 namespace skarnwell {
 
@@ -113,7 +113,7 @@ std::optional<SimCommand> ParseSimLine(std::string_view line, std::string& error
   error.clear();
   if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  const auto words = platform::SplitWords(line);
+  const auto words = SplitWords(line);
   if (words.empty()) return std::nullopt;
 
   SimCommand command;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/move_positions_list.h"
+#include "rules/move_positions_list.h"
 #include "platform/behaviour.h"
 
 namespace platform {

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/text_words.h"
+#include "rules/text_words.h"
 
 namespace platform {
+
+using skarnwell::Quote;
+using skarnwell::SplitWords;
 
 namespace {
 

@@ -5,9 +5,12 @@
 #include <utility>
 
 #include "platform/data_files.h"
-#include "platform/text_words.h"
+#include "rules/text_words.h"
 
 namespace platform {
+
+using skarnwell::Quote;
+using skarnwell::SplitWords;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,7 +10,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/text_words.h"
+#include "rules/text_words.h"
 
 namespace skarnwell {
 
@@ -63,9 +63,9 @@ LevelSpot SpotOf(int line, const Word& word) {
 }
 
 // Each word with its column, for messages that point at it.
-Words SplitWords(std::string_view line) {
+Words WordsWithColumns(std::string_view line) {
   Words words;
-  for (std::string_view text : platform::SplitWords(line)) {
+  for (std::string_view text : SplitWords(line)) {
     words.push_back(Word{text, static_cast<int>(text.data() - line.data()) + 1});
   }
   return words;
@@ -76,7 +76,7 @@ std::string_view WithoutComment(std::string_view line) {
 }
 
 bool IsEndLine(std::string_view line) {
-  const Words words = SplitWords(WithoutComment(line));
+  const Words words = WordsWithColumns(WithoutComment(line));
   return words.size() == 1 && words[0].text == "end";
 }
 
@@ -309,7 +309,7 @@ void LevelFileParser::Run() {
 // Returns the index of the last line it used.
 std::size_t LevelFileParser::ParseLine(std::size_t index) {
   line_ = static_cast<int>(index) + 1;
-  const Words words = SplitWords(WithoutComment(lines_[index]));
+  const Words words = WordsWithColumns(WithoutComment(lines_[index]));
   if (words.empty()) return index;
   const std::string_view keyword = words[0].text;
   if (keyword == "board") return ParseBoardBlock(index, words);

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "board/move_positions_list.h"
-#include "enemies/enemy_facing_directions.h"
-#include "enemies/enemy_types.h"
-#include "hero/hero_facing_directions.h"
+#include "rules/enemy_facing_directions.h"
+#include "rules/enemy_types.h"
+#include "rules/hero_facing_directions.h"
+#include "rules/move_positions_list.h"
 
 namespace skarnwell {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/move_positions_list.h"
+#include "rules/move_positions_list.h"
 #include "platform/math.h"
 
 namespace skarnwell {

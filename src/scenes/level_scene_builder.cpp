@@ -25,7 +25,7 @@
 #include "platform/scene_object.h"
 #include "scenes/level_board_builder.h"
 #include "scenes/level_camera_builder.h"
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 #include "scenes/level_hero_builder.h"
 #include "scenes/level_interface_builder.h"
 #include "scenes/level_pieces_builder.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/move_positions_list.h"
+#include "rules/move_positions_list.h"
 #include "platform/behaviour.h"
 #include "platform/sequence.h"
 #include "turn/game_states.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/move_point.h"
-#include "board/move_positions_list.h"
+#include "rules/move_positions_list.h"
 #include "board/treasure_chest.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board_level_scene.h"
-#include "hero/hero_facing_directions.h"
+#include "rules/hero_facing_directions.h"
 #include "platform/animation_player.h"
 #include "platform/persistent_store.h"
 #include "progress/save_data.h"

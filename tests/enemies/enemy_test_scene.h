@@ -15,7 +15,7 @@
 #include "board/firewalls.h"
 #include "board/move_point.h"
 #include "board/move_positions.h"
-#include "board/move_positions_list.h"
+#include "rules/move_positions_list.h"
 #include "enemies/enemy_static.h"
 #include "hero/hero.h"
 #include "platform/animation_clip.h"

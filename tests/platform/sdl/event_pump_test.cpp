@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/play_command.h"
-#include "board/move_positions_list.h"
+#include "rules/move_positions_list.h"
 #include "enemies/enemy_base.h"
 #include "hero/hero.h"
 #include "platform/camera.h"

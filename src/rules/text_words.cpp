@@ -1,8 +1,8 @@
-#include "platform/text_words.h"
+#include "rules/text_words.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace skarnwell {
 
 std::vector<std::string_view> SplitWords(std::string_view line) {
   std::vector<std::string_view> words;
@@ -19,4 +19,4 @@ std::string Quote(std::string_view word) {
   return "'" + std::string(word) + "'";
 }
 
-}  // namespace platform
+}  // namespace skarnwell

@@ -1,4 +1,4 @@
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
