@@ -10,7 +10,7 @@
 #include "rules/enemy_types.h"
 #include "hero/hero.h"
 #include "rules/hero_facing_directions.h"
-#include "hero/hero_skill_list.h"
+#include "rules/hero_skill_list.h"
 #include "input/user_input.h"
 #include "platform/engine.h"
 #include "rules/challenges.h"

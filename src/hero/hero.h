@@ -6,7 +6,7 @@
 
 #include "rules/move_positions_list.h"
 #include "rules/hero_facing_directions.h"
-#include "hero/hero_skill_list.h"
+#include "rules/hero_skill_list.h"
 #include "hero/hero_skills.h"
 #include "platform/math.h"
 #include "platform/sequence.h"

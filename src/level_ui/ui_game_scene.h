@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hero/hero_skill_list.h"
+#include "rules/hero_skill_list.h"
 #include "platform/behaviour.h"
 #include "platform/sequence.h"
 

@@ -11,7 +11,7 @@
 #include "app/sim_level_loader.h"
 #include "audio/audio_manager.h"
 #include "board/move_point.h"
-#include "hero/hero_skill_list.h"
+#include "rules/hero_skill_list.h"
 #include "input/user_input.h"
 #include "level_ui/ui_game_scene.h"
 #include "menus/saving_indicator.h"
