@@ -1,7 +1,5 @@
 #include "app/check_command.h"
 
-#include <algorithm>
-
 #include "app/command_line.h"
 #include "rules/level_file.h"
 
@@ -14,12 +12,7 @@ constexpr const char* kUsage = "usage: skarnwell check LEVEL_FILE...\n";
 // Prints the file's errors; true when it had none.
 bool CheckFile(const std::string& file, std::ostream& out, std::ostream& err) {
   const LevelFileResult result = LoadLevelFile(file);
-  std::vector<LevelError> errors = result.errors;
-  const std::vector<LevelError> unsupported = UnsupportedYet(result.description);
-  errors.insert(errors.end(), unsupported.begin(), unsupported.end());
-  std::stable_sort(errors.begin(), errors.end(), [](const LevelError& a, const LevelError& b) {
-    return a.line != b.line ? a.line < b.line : a.col < b.col;
-  });
+  const std::vector<LevelError> errors = PlayableFaults(result);
   for (const LevelError& error : errors) err << error.Describe(file) << "\n";
   if (errors.empty()) out << file << ": ok\n";
   return errors.empty();

@@ -995,4 +995,14 @@ std::vector<LevelError> UnsupportedYet(const LevelDescription& description) {
   return errors;
 }
 
+std::vector<LevelError> PlayableFaults(const LevelFileResult& result) {
+  std::vector<LevelError> errors = result.errors;
+  const std::vector<LevelError> unsupported = UnsupportedYet(result.description);
+  errors.insert(errors.end(), unsupported.begin(), unsupported.end());
+  std::stable_sort(errors.begin(), errors.end(), [](const LevelError& a, const LevelError& b) {
+    return ComesBefore({a.line, a.col}, {b.line, b.col});
+  });
+  return errors;
+}
+
 }  // namespace skarnwell

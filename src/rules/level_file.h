@@ -122,4 +122,8 @@ LevelFileResult LoadLevelFile(const std::string& path);
 // valid file is still refused by the level loaders until those behaviours exist.
 std::vector<LevelError> UnsupportedYet(const LevelDescription& description);
 
+// Every fault of the file and everything the game cannot play yet, in line order: empty when the
+// level can be played.
+std::vector<LevelError> PlayableFaults(const LevelFileResult& result);
+
 }  // namespace skarnwell
