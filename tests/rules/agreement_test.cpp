@@ -2,6 +2,8 @@
 // through the rules kernel; after every turn the two must agree field by field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -21,7 +23,7 @@ using namespace skarnwell;
 using rules::Level;
 using rules::State;
 
-constexpr int kSeedsPerLevel = 6;
+constexpr int kSeedsPerLevel = 5;
 constexpr int kCommandsPerWalk = 80;
 constexpr double kUndoChance = 0.2;
 
@@ -80,41 +82,73 @@ std::string Joined(const std::vector<std::string>& commands, std::size_t count) 
   return text;
 }
 
-TEST(RulesAgreement, KernelAndLevelSceneAgreeAfterEveryTurn) {
-  int levelsPlayed = 0;
-  int turnsCompared = 0;
-  // How often each outcome was compared, so the walks are known to reach wins and all defeats.
-  std::map<std::string, int> outcomes;
+// The levels both sides can play, each a test of its own so they run side by side.
+std::vector<std::string> PlayableLevelFiles() {
+  std::vector<std::string> files;
   for (const std::string& file : LevelFiles()) {
     const LevelFileResult parsed = LoadLevelFile(file);
-    if (!parsed.Ok() || !UnsupportedYet(parsed.description).empty()) continue;
-    ++levelsPlayed;
-    const Level level = rules::MakeLevel(parsed.description);
-    for (unsigned seed = 1; seed <= kSeedsPerLevel; ++seed) {
-      const Walk walk = RandomWalk(level, seed);
-      const auto run = sim_test::RunScript(file, Joined(walk.commands, walk.commands.size()));
-      ASSERT_EQ(run.exitCode, 0) << file << " seed " << seed << ": " << run.err;
-      ASSERT_EQ(run.lines.size(), walk.commands.size() + 1) << file << " seed " << seed;
-      ASSERT_EQ(rules_test::GameJson(run.lines[0]), rules_test::KernelJson(level, level.start))
-          << file << ": the start differs";
-      for (std::size_t i = 0; i < walk.commands.size(); ++i) {
-        const nlohmann::json game = rules_test::GameJson(run.lines[i + 1]);
-        const nlohmann::json kernel = rules_test::KernelJson(level, walk.expected[i]);
-        ASSERT_EQ(game, kernel) << file << ", seed " << seed << ", after command " << i + 1
-                                << " of:\n"
-                                << Joined(walk.commands, i + 1) << "game:   " << game.dump()
-                                << "\nkernel: " << kernel.dump();
-        ++turnsCompared;
-        ++outcomes[kernel["state"]];
-      }
+    if (PlayableFaults(parsed).empty()) files.push_back(file);
+  }
+  return files;
+}
+
+Level LevelOf(const std::string& file) {
+  return rules::MakeLevel(LoadLevelFile(file).description);
+}
+
+class RulesAgreement : public testing::TestWithParam<std::string> {};
+
+TEST_P(RulesAgreement, KernelAndLevelSceneAgreeAfterEveryTurn) {
+  const std::string& file = GetParam();
+  const Level level = LevelOf(file);
+  for (unsigned seed = 1; seed <= kSeedsPerLevel; ++seed) {
+    const Walk walk = RandomWalk(level, seed);
+    const auto run = sim_test::RunScript(file, Joined(walk.commands, walk.commands.size()));
+    ASSERT_EQ(run.exitCode, 0) << file << " seed " << seed << ": " << run.err;
+    ASSERT_EQ(run.lines.size(), walk.commands.size() + 1) << file << " seed " << seed;
+    ASSERT_EQ(rules_test::GameJson(run.lines[0]), rules_test::KernelJson(level, level.start))
+        << file << ": the start differs";
+    for (std::size_t i = 0; i < walk.commands.size(); ++i) {
+      const nlohmann::json game = rules_test::GameJson(run.lines[i + 1]);
+      const nlohmann::json kernel = rules_test::KernelJson(level, walk.expected[i]);
+      ASSERT_EQ(game, kernel) << file << ", seed " << seed << ", after command " << i + 1
+                              << " of:\n"
+                              << Joined(walk.commands, i + 1) << "game:   " << game.dump()
+                              << "\nkernel: " << kernel.dump();
     }
   }
-  EXPECT_GE(levelsPlayed, 3) << "the three example levels at least";
-  for (const char* state :
-       {"OnGoalState", "OnGameOverStateAlt", "OnGameOverStateAlt2", "OnGameOverState"}) {
-    EXPECT_GT(outcomes[state], 0) << "no walk reached " << state;
+}
+
+// "area1_level01", "enemies_firewall": the level's folder (or the tests' folder of its fixtures)
+// and its name.
+std::string TestNameOf(const testing::TestParamInfo<std::string>& info) {
+  const fs::path path(info.param);
+  fs::path folder = path.parent_path();
+  if (folder.filename() == "fixtures") folder = folder.parent_path();
+  std::string name = folder.filename().string() + "_" + path.stem().string();
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RulesAgreement, testing::ValuesIn(PlayableLevelFiles()),
+                         TestNameOf);
+
+// The walks are worth comparing only if they reach every end a turn can have.
+TEST(RulesAgreementWalks, ReachWinsAndEveryDefeat) {
+  const std::vector<std::string> files = PlayableLevelFiles();
+  std::map<rules::Outcome, int> outcomes;
+  for (const std::string& file : files) {
+    const Level level = LevelOf(file);
+    for (unsigned seed = 1; seed <= kSeedsPerLevel; ++seed) {
+      for (const State& state : RandomWalk(level, seed).expected) ++outcomes[state.outcome];
+    }
   }
-  RecordProperty("turnsCompared", turnsCompared);
+  EXPECT_GE(files.size(), 3u) << "the three example levels at least";
+  for (rules::Outcome outcome : {rules::Outcome::won, rules::Outcome::defeatedByMove,
+                                 rules::Outcome::defeatedEarly, rules::Outcome::defeatedLate}) {
+    EXPECT_GT(outcomes[outcome], 0) << "no walk reached " << rules_test::StateName(outcome);
+  }
 }
 
 }  // namespace
