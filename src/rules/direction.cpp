@@ -2,60 +2,35 @@
 
 namespace skarnwell::rules {
 
+namespace {
+
+// The hero's facings are numbered as the kernel's directions; the enemies' are not.
+constexpr std::array<Direction, 4> kByEnemyFacing{Direction::left, Direction::right, Direction::up,
+                                                  Direction::down};
+constexpr std::array<EnemyFacingDirections, 4> kEnemyFacingOf{
+    EnemyFacingDirections::facingUp, EnemyFacingDirections::facingDown,
+    EnemyFacingDirections::facingLeft, EnemyFacingDirections::facingRight};
+
+static_assert(static_cast<int>(HeroFacingDirections::facingUp) == static_cast<int>(Direction::up) &&
+              static_cast<int>(HeroFacingDirections::facingRight) ==
+                  static_cast<int>(Direction::right));
+
+}  // namespace
+
 Direction FromHeroFacing(HeroFacingDirections facing) {
-  switch (facing) {
-    case HeroFacingDirections::facingUp:
-      return Direction::up;
-    case HeroFacingDirections::facingDown:
-      return Direction::down;
-    case HeroFacingDirections::facingLeft:
-      return Direction::left;
-    case HeroFacingDirections::facingRight:
-      break;
-  }
-  return Direction::right;
+  return static_cast<Direction>(static_cast<int>(facing) & 3);
 }
 
 Direction FromEnemyFacing(EnemyFacingDirections facing) {
-  switch (facing) {
-    case EnemyFacingDirections::facingUp:
-      return Direction::up;
-    case EnemyFacingDirections::facingDown:
-      return Direction::down;
-    case EnemyFacingDirections::facingRight:
-      return Direction::right;
-    case EnemyFacingDirections::facingLeft:
-      break;
-  }
-  return Direction::left;
+  return kByEnemyFacing[static_cast<std::size_t>(facing) & 3];
 }
 
 HeroFacingDirections ToHeroFacing(Direction direction) {
-  switch (direction) {
-    case Direction::up:
-      return HeroFacingDirections::facingUp;
-    case Direction::down:
-      return HeroFacingDirections::facingDown;
-    case Direction::left:
-      return HeroFacingDirections::facingLeft;
-    case Direction::right:
-      break;
-  }
-  return HeroFacingDirections::facingRight;
+  return static_cast<HeroFacingDirections>(direction);
 }
 
 EnemyFacingDirections ToEnemyFacing(Direction direction) {
-  switch (direction) {
-    case Direction::up:
-      return EnemyFacingDirections::facingUp;
-    case Direction::down:
-      return EnemyFacingDirections::facingDown;
-    case Direction::left:
-      return EnemyFacingDirections::facingLeft;
-    case Direction::right:
-      break;
-  }
-  return EnemyFacingDirections::facingRight;
+  return kEnemyFacingOf[static_cast<std::size_t>(direction)];
 }
 
 }  // namespace skarnwell::rules

@@ -23,32 +23,16 @@ constexpr std::string_view Name(Direction direction) {
 }
 
 constexpr Direction Opposite(Direction direction) {
-  switch (direction) {
-    case Direction::up:
-      return Direction::down;
-    case Direction::down:
-      return Direction::up;
-    case Direction::left:
-      return Direction::right;
-    case Direction::right:
-      break;
-  }
-  return Direction::left;
+  constexpr std::array<Direction, 4> kOpposite{Direction::down, Direction::up, Direction::right,
+                                               Direction::left};
+  return kOpposite[static_cast<std::size_t>(direction)];
 }
 
 // A quarter turn clockwise, as a rotating enemy turns: left, up, right, down.
 constexpr Direction Clockwise(Direction direction) {
-  switch (direction) {
-    case Direction::left:
-      return Direction::up;
-    case Direction::up:
-      return Direction::right;
-    case Direction::right:
-      return Direction::down;
-    case Direction::down:
-      break;
-  }
-  return Direction::left;
+  constexpr std::array<Direction, 4> kClockwise{Direction::right, Direction::left, Direction::up,
+                                                Direction::down};
+  return kClockwise[static_cast<std::size_t>(direction)];
 }
 
 constexpr bool IsVertical(Direction direction) {
