@@ -1,8 +1,8 @@
 #include "app/sim_level_loader.h"
 
 #include "platform/engine.h"
-#include "scenes/build_list.h"
 #include "rules/level_file.h"
+#include "scenes/build_list.h"
 #include "scenes/level_source.h"
 
 namespace skarnwell {

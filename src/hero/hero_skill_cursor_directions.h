@@ -33,8 +33,8 @@ constexpr std::string_view Name(HeroSpecialSkillsCursorDirections direction) {
 template <>
 constexpr std::optional<HeroSpecialSkillsCursorDirections> Parse<HeroSpecialSkillsCursorDirections>(
     std::string_view name) {
-  return EnumFromName<HeroSpecialSkillsCursorDirections>(
-      kHeroSpecialSkillsCursorDirectionsNames, name);
+  return EnumFromName<HeroSpecialSkillsCursorDirections>(kHeroSpecialSkillsCursorDirectionsNames,
+                                                         name);
 }
 
 }  // namespace skarnwell
