@@ -22,9 +22,10 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage =
     "usage: skarnwell solve LEVEL_FILE... [--json] [--jobs N] [--max-states N]\n";
-// About 30 bytes a state: the default stays near 60 MB, the largest near 1.5 GB.
+// A state takes about 80 bytes on a full board with eight enemies (more with more enemies): the
+// default stays near 160 MB, the largest near 2 GB.
 constexpr std::size_t kDefaultMaxStates = 2'000'000;
-constexpr std::size_t kLargestMaxStates = 50'000'000;
+constexpr std::size_t kLargestMaxStates = 20'000'000;
 constexpr unsigned kMostJobs = 64;
 
 struct SolveOptions {
