@@ -147,6 +147,13 @@ void EnemyPhase(const Level& level, State& state, EventList& events) {
 
 }  // namespace
 
+FirewallPhase FirewallPhaseOf(const Level& level, const State& state, int enemy) {
+  if (!IsFirewall(level.enemies[enemy].type)) return FirewallPhase::none;
+  const EnemyState& owner = state.enemies[enemy];
+  if (!owner.alive) return FirewallPhase::out;
+  return owner.stun > 0 ? FirewallPhase::low : FirewallPhase::burning;
+}
+
 MoveList LegalMoves(const Level& level, const State& state) {
   MoveList moves;
   if (state.outcome != Outcome::playing) return moves;

@@ -12,6 +12,11 @@ struct TurnResult {
   EventList events;
 };
 
+// How an enemy's fire wall tiles look: they burn while it is awake, burn low while it is stunned,
+// and go out when it is defeated. `none` for an enemy that owns no fire walls.
+enum class FirewallPhase : uint8_t { none, burning, low, out };
+FirewallPhase FirewallPhaseOf(const Level& level, const State& state, int enemy);
+
 // The orders the player may give in `state`: none once the level is won or lost (only an undo).
 MoveList LegalMoves(const Level& level, const State& state);
 

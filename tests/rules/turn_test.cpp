@@ -188,6 +188,18 @@ TEST(RulesTurn, LegalMovesFollowConnectionsAndEndWithTheLevel) {
   EXPECT_TRUE(rules::LegalMoves(level, lost).Empty());
 }
 
+TEST(RulesTurn, FireWallsGoOutWithTheirEnemy) {
+  const rules::Level level = LevelOf(
+      "defeat 1\ngoal D04\ntreasure B04\nhero B02 facingRight\nenemy enemyStatic_FireWall B03 "
+      "facingUp\nenemy enemyStatic D00 facingUp\nfirewall C03\n");
+  EXPECT_EQ(rules::FirewallPhaseOf(level, level.start, 0), rules::FirewallPhase::burning);
+  EXPECT_EQ(rules::FirewallPhaseOf(level, level.start, 1), rules::FirewallPhase::none);
+  rules::State stunned = level.start;
+  stunned.enemies[0].stun = 2;
+  EXPECT_EQ(rules::FirewallPhaseOf(level, stunned, 0), rules::FirewallPhase::low);
+  EXPECT_EQ(rules::FirewallPhaseOf(level, Play(level, "right"), 0), rules::FirewallPhase::out);
+}
+
 TEST(RulesTurn, EventsTellWhatHappenedInOrder) {
   const rules::Level level = LevelOf(
       "defeat 1\ngoal D04\ntreasure B04\nhero C00 facingRight\nenemy enemyStatic C01 facingRight "
