@@ -23,11 +23,12 @@ enum class EventKind : uint8_t {
 
 enum class DefeatCause : uint8_t { none, walkedIntoFacingEnemy, struck, burned };
 
+// Plain, so a turn's list costs nothing until events are added.
 struct Event {
-  EventKind kind = EventKind::heroMoved;
-  uint8_t subject = 0;
-  Cell cell = kNoCell;
-  DefeatCause cause = DefeatCause::none;
+  EventKind kind;
+  uint8_t subject;  // the enemy or source, or the hero's energy
+  Cell cell;        // kNoCell when the event has no cell
+  DefeatCause cause;
 
   bool operator==(const Event&) const = default;
 };
@@ -37,8 +38,12 @@ class EventList {
   // A turn has at most a handful of hero events and two per enemy.
   static constexpr int kCapacity = 16 + 2 * kMaxCells;
 
-  void Add(Event event) {
-    if (count_ < kCapacity) events_[count_++] = event;
+  // Written out so that even a value-initialised list leaves its slots unwritten.
+  EventList() {}
+
+  void Add(EventKind kind, uint8_t subject = 0, Cell cell = kNoCell,
+           DefeatCause cause = DefeatCause::none) {
+    if (count_ < kCapacity) events_[count_++] = Event{kind, subject, cell, cause};
   }
   int Size() const { return count_; }
   const Event& operator[](int i) const { return events_[i]; }

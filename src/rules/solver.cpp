@@ -103,9 +103,11 @@ struct Search {
     }
   }
 
-  // Every successor of the node; wins are noted, lost states dropped (only an undo leaves them).
+  // Every successor of a state still in play; wins are noted, lost states dropped (only an undo
+  // leaves them).
   void Expand(uint32_t node, int16_t turn) {
     const State state = store.StateOf(node, turn);
+    if (state.outcome != Outcome::playing) return;
     for (const Move& move : LegalMoves(level, state)) {
       const TurnResult result = Step(level, state, move);
       const Outcome outcome = result.state.outcome;
@@ -130,7 +132,6 @@ SolveReport Solve(const Level& level, std::size_t maxStates) {
   for (int16_t turn = 0; turnBegin < store.Size() && !search.Done(); ++turn) {
     const std::size_t turnEnd = store.Size();
     for (std::size_t node = turnBegin; node < turnEnd && !search.Done(); ++node) {
-      if (store.StateOf(static_cast<uint32_t>(node), turn).outcome != Outcome::playing) continue;
       search.Expand(static_cast<uint32_t>(node), turn);
       if (store.Full() && !search.Done()) {
         report.stoppedAtLimit = true;

@@ -44,13 +44,13 @@ int EnemyOn(const State& state, Cell cell) {
 
 void GainEnergy(HeroState& hero, EventList& events) {
   hero.energy = std::min<int8_t>(hero.energy + 1, kMaxEnergy);
-  events.Add({EventKind::energyGained, static_cast<uint8_t>(hero.energy)});
+  events.Add(EventKind::energyGained, static_cast<uint8_t>(hero.energy));
 }
 
 void DefeatEnemy(const Level& level, State& state, int enemy, EventList& events) {
   state.enemies[enemy].alive = false;
   state.enemies[enemy].stun = 0;
-  events.Add({EventKind::enemyDefeated, static_cast<uint8_t>(enemy), state.enemies[enemy].cell});
+  events.Add(EventKind::enemyDefeated, static_cast<uint8_t>(enemy), state.enemies[enemy].cell);
   if (level.enemies[enemy].carriesEnergy) GainEnergy(state.hero, events);
 }
 
@@ -58,7 +58,7 @@ void DefeatHero(State& state, Outcome outcome, int enemy, DefeatCause cause, Eve
   state.hero.alive = false;
   state.hero.spark = kNoCell;  // the stun spark leaves the board with him
   state.outcome = outcome;
-  events.Add({EventKind::heroDefeated, static_cast<uint8_t>(enemy), state.hero.cell, cause});
+  events.Add(EventKind::heroDefeated, static_cast<uint8_t>(enemy), state.hero.cell, cause);
 }
 
 // The tally of defeated enemies opens the goal pedestal once enough are down.
@@ -68,7 +68,7 @@ void Tally(const Level& level, State& state, EventList& events) {
                     [](const EnemyState& enemy) { return !enemy.alive; });
   state.defeated = static_cast<int16_t>(defeated);
   const bool open = state.defeated >= level.enemiesDefeatedGoal;
-  if (open && !state.goalOpen) events.Add({EventKind::goalOpened});
+  if (open && !state.goalOpen) events.Add(EventKind::goalOpened);
   state.goalOpen = open;
 }
 
@@ -76,7 +76,7 @@ void CollectSources(const Level& level, State& state, EventList& events) {
   for (int i = 0; i < level.sourceCount; ++i) {
     if (level.sources[i] != state.hero.cell || state.SourceCollected(i)) continue;
     state.sourcesCollected |= uint64_t{1} << i;
-    events.Add({EventKind::sourceCollected, static_cast<uint8_t>(i), state.hero.cell});
+    events.Add(EventKind::sourceCollected, static_cast<uint8_t>(i), state.hero.cell);
     GainEnergy(state.hero, events);
   }
 }
@@ -93,7 +93,7 @@ void CountDownStuns(State& state, EventList& events) {
     EnemyState& enemy = state.enemies[i];
     if (enemy.stun <= 0 || !enemy.alive || enemy.stationed) continue;
     --enemy.stun;
-    events.Add({EventKind::stunChanged, static_cast<uint8_t>(i), enemy.cell});
+    events.Add(EventKind::stunChanged, static_cast<uint8_t>(i), enemy.cell);
   }
 }
 
@@ -132,7 +132,7 @@ void StaticEnemiesTurn(const Level& level, State& state, EventList& events) {
     if (!traits.enemyRotates && !traits.enemy180) continue;
     if (traits.enemyRotates) enemy.facing = Clockwise(enemy.facing);
     if (traits.enemy180) enemy.facing = Opposite(enemy.facing);
-    events.Add({EventKind::enemyTurned, static_cast<uint8_t>(i), enemy.cell});
+    events.Add(EventKind::enemyTurned, static_cast<uint8_t>(i), enemy.cell);
   }
 }
 
@@ -172,7 +172,7 @@ TurnResult Step(const Level& level, const State& state, Move move) {
   const Cell from = state.hero.cell;
   next.hero.facing = move.direction;
   next.hero.cell = level.At(from).StepTowards(move.direction);
-  events.Add({EventKind::heroMoved, 0, next.hero.cell});
+  events.Add(EventKind::heroMoved, 0, next.hero.cell);
 
   // Stepping onto a living enemy is an attack, unless it looks the hero's way.
   const int enemy = EnemyOn(state, next.hero.cell);
@@ -189,13 +189,13 @@ TurnResult Step(const Level& level, const State& state, Move move) {
   RecordTurn(next);
   if (next.hero.cell == level.goal && next.goalOpen) {
     next.outcome = Outcome::won;
-    events.Add({EventKind::levelWon, 0, next.hero.cell});
+    events.Add(EventKind::levelWon, 0, next.hero.cell);
     return result;
   }
   // The chest counts only on a turn that hands over to the enemies.
   if (next.hero.cell == level.treasure && !next.chest) {
     next.chest = true;
-    events.Add({EventKind::chestCollected, 0, next.hero.cell});
+    events.Add(EventKind::chestCollected, 0, next.hero.cell);
   }
   EnemyPhase(level, next, events);
   return result;
