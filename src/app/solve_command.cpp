@@ -4,6 +4,7 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <iomanip>
 #include <optional>
 #include <thread>
 
@@ -172,7 +173,11 @@ void PrintWin(const char* title, const std::optional<int>& turns,
     return;
   }
   out << *turns << " turns:";
-  for (const rules::Move& move : moves) out << " " << SimCommandFor(move) << ";";
+  const char* separator = " ";
+  for (const rules::Move& move : moves) {
+    out << separator << SimCommandFor(move);
+    separator = ", ";
+  }
   out << "\n";
 }
 
@@ -184,7 +189,8 @@ void PrintText(const LevelAnswer& answer, std::ostream& out) {
   PrintWin("fewest with the treasure", report.fewestWithTreasure, report.treasureSolution, out);
   out << "  all three medals in one run: " << YesNo(answer.AllMedals()) << " (challenge limit "
       << Challenges::ChallengeTurnsInLevelVerifier(answer.levelNumber) << " turns)\n"
-      << "  " << report.states << " states in " << answer.seconds << " s\n";
+      << "  " << report.states << " states in " << std::fixed << std::setprecision(6)
+      << answer.seconds << std::defaultfloat << " s\n";
 }
 
 }  // namespace
