@@ -78,6 +78,17 @@ TEST(SolveCommand, JsonLineKeysInOrder) {
                                             "states", "seconds", "solution", "treasureSolution"}));
 }
 
+TEST(SolveCommand, TextSaysTheAnswersInWords) {
+  const SolveRun run = Solve({kLevels + "level01.lvl"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const char* words :
+       {"level01.lvl: level 1, winnable: yes\n", "  fewest: ", " turns: swipe ",
+        "  fewest with the treasure: ",
+        "  all three medals in one run: yes (challenge limit 8 turns)\n", " states in "}) {
+    EXPECT_NE(run.out.find(words), std::string::npos) << words << " in\n" << run.out;
+  }
+}
+
 // A hero walled in by a sentinel that faces him, and a pedestal he can never open.
 constexpr const char* kHopeless = R"(level 0
 defeat 1
