@@ -78,8 +78,9 @@ class Canvas:
                 for dx in range(width):
                     self.set(x + dx - width // 2, y + dy - width // 2, key)
 
-    def outline(self, key=OUTLINE):
-        """Rings every drawn pixel with `key` on its empty four neighbours."""
+    def outline(self, key=OUTLINE, ignore=()):
+        """Rings every drawn pixel but those in `ignore` (glows) with `key` on its empty four
+        neighbours."""
         marks = []
         for y in range(self.height):
             for x in range(self.width):
@@ -87,7 +88,7 @@ class Canvas:
                     continue
                 for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
                     near = self.get(x + dx, y + dy)
-                    if near not in (EMPTY, key):
+                    if near not in (EMPTY, key) and near not in ignore:
                         marks.append((x, y))
                         break
         for x, y in marks:
