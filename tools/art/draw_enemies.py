@@ -51,6 +51,16 @@ palette C 70c0b0
 palette v 245a54
 palette o f08a30
 palette f ffd860
+palette M 6a5878
+palette L a898b8
+palette N 4a3e5c
+palette g b8c0d0
+palette G 7a8298
+palette u 5a6e98
+palette U 9aacd8
+palette i 34446a
+palette r c83a28
+palette h d8ccb0
 """
 
 FACINGS = ("Side", "Up", "Down")
@@ -142,10 +152,11 @@ def walker(facing, pose):
             c.rect(x, 25 + min(s, 0), x + 2, GROUND, "a")
             c.rect(x - 1, GROUND, x + 3, GROUND, "a")
         if front:
-            c.ellipse(17.5 + pose.lean, 18 + b, 6, 5, "a")
-            c.rect(15 + pose.lean, 21 + b, 20 + pose.lean, 23 + b, "a")  # snout
+            c.ellipse(17.5 + pose.lean, 19 + b, 7, 6, "a")
+            c.rect(14 + pose.lean, 22 + b, 21 + pose.lean, 26 + b, "a")  # snout
         else:
-            c.line(17, 17 + b, 17, 10 + b, "a", 2)  # tail raised
+            c.line(17, 17 + b, 17, 5 + b, "a", 2)  # tail raised
+            c.ellipse(17.5, 4 + b, 2.5, 2.5, "a")  # its tuft
         for sx in (-1, 1):
             hx = 17.5 + pose.lean + sx * 4
             c.line(round(hx), 14 + b, round(hx + sx * 5), 8 + b, "a", 2)  # horns
@@ -153,10 +164,10 @@ def walker(facing, pose):
         if front:
             eye(c, 14 + pose.lean, 17 + b, pose)
             eye(c, 20 + pose.lean, 17 + b, pose)
-            c.set(15 + pose.lean, 24 + b, "w")
-            c.set(20 + pose.lean, 24 + b, "w")
+            c.set(14 + pose.lean, 27 + b, "w")
+            c.set(21 + pose.lean, 27 + b, "w")
             if pose.weapon == 1:
-                c.rect(16 + pose.lean, 23 + b, 19 + pose.lean, 23 + b, "d")
+                c.rect(16 + pose.lean, 25 + b, 19 + pose.lean, 25 + b, "d")
         else:
             c.rect(12, 20 + b, 23, 20 + b, "z")  # the spine's ridge
             for x in (13, 16, 19, 22):
@@ -208,6 +219,12 @@ def jumper(facing, pose):
             for x in (8, 27):
                 c.ellipse(x, 27, 4 + squash, 4, "j")
                 c.rect(x - 4, GROUND - 1, x + 4, GROUND, "j")
+            if front:  # the front feet between the thighs
+                for x in (13, 21):
+                    c.rect(x + lx, 26, x + 1 + lx, GROUND, "j")
+        if not front:  # the crest along its back
+            for x in (13, 17, 21):
+                c.polygon([(x - 1 + lx, 16 + b), (x + 2 + lx, 16 + b), (x + 0.5 + lx, 11 + b)], "j")
         for sx in (-1, 1):
             c.line(round(17.5 + lx + sx * 3), 16 + b, round(17.5 + lx + sx * 7), 7 + b, "j")
         finish(c, [("j", "J", "q")])
@@ -247,6 +264,15 @@ def cart(facing, pose, aim):
         c.rect(14 + lx, top - 1 + b, 20 + lx, top + 1 + b, "s")
     c.ellipse(17.5 + lx, 15 + b, 7.5, 6, "s")  # dome
     c.rect(6, 19, 29, 27, "s")  # chassis
+    if side:  # seen from the side it is longer, with a ram at the front
+        c.rect(3, 20, 31, 26, "s")
+        c.polygon([(31, 20), (34, 23), (31, 26)], "s")
+    if facing == "Up":  # the pennant streaming behind it
+        c.line(26, 3 + b, 26, 12 + b, "t")
+        c.polygon([(27, 3 + b), (32, 5 + b), (27, 7 + b)], "b")
+    if aim == "Down":  # the barrel hangs under the chassis, toward the viewer
+        c.rect(15, 27, 20, 31, "s")
+        c.rect(14, 31 - pose.weapon, 21, GROUND - pose.weapon, "s")
     for wx in ((10, 25) if side else (8, 27)):
         c.ellipse(wx, 29, 3.6 if side else 2.5, 3.6, "t")
     finish(c, [("s", "S", "t")])
@@ -343,6 +369,172 @@ def tower(facing, pose, crown="battlements"):
     return c
 
 
+# A static warden's weapon toward its facing: forward in the side view, raised on its right
+# from behind, lowered in front of it from the front. `both` blades it at both ends.
+def weapon(c, facing, pose, tip="g", shaft="b", both=False, y=19):
+    reach = pose.weapon  # -1 drawn back, 1 thrust out
+    if facing == "Side":
+        x0, x1 = (0 if both else 12) - reach, 33 + reach
+        c.rect(x0 + 1, y, x1 - 2, y, shaft)
+        for x, d in ((x1, -1),) + (((x0, 1),) if both else ()):
+            c.polygon([(x + 3 * d, y - 2), (x, y), (x + 3 * d, y + 2)], tip)
+    else:
+        top, bottom = (3 - reach, 30) if facing == "Up" else (8, 33 + reach)
+        if both:
+            top, bottom = 1 - reach, 33 + reach
+        x = 29
+        c.rect(x, top + 2, x, bottom - 2, shaft)
+        ends = []
+        if facing == "Up" or both:
+            ends.append((top, 1))
+        if facing == "Down" or both:
+            ends.append((bottom, -1))
+        for yy, d in ends:
+            c.polygon([(x - 2, yy + 3 * d), (x, yy), (x + 2, yy + 3 * d)], tip)
+
+
+def plinth(c):
+    c.rect(9, 31, 26, GROUND, "N")
+
+
+# The fire keeper: a brazier on a stone stem, flames for a head, holding a burning brand.
+def brazier(facing, pose):
+    c = Canvas(SIZE, SIZE)
+    b = pose.bob
+    lx = pose.lean
+    lean = {"Side": 2, "Up": 0, "Down": 0}[facing] + lx
+    tall = {-1: -2, 0: 0, 1: 2}[pose.weapon] - (2 if pose.eye == "crossed" else 0)
+    weapon(c, facing, pose, tip="o", shaft="b", y=22)
+    c.rect(15, 21, 20, 31, "M")  # the stem
+    c.rect(11, 28, 24, 31, "M")
+    plinth(c)
+    # flames: three tongues leaning toward the facing
+    for x0, x1, height in ((8, 16, 7), (13, 22, 11), (19, 27, 7)):
+        c.polygon([(x0, 12 + b), ((x0 + x1) / 2 + lean, 12 + b - height - tall), (x1, 12 + b)], "o")
+    c.polygon([(7, 11 + b), (28, 11 + b), (24, 20 + b), (11, 20 + b)], "b")  # the bowl
+    finish(c, [("M", "L", "N"), ("b", "B", "z")])
+    for x0, x1, height in ((10, 14, 4), (15, 20, 7), (21, 25, 4)):
+        c.polygon([(x0, 12 + b), ((x0 + x1) / 2 + lean, 12 + b - height - tall), (x1, 12 + b)], "f")
+    if facing != "Up":
+        if facing == "Side":
+            eye(c, 20 + lx, 15 + b, pose)
+        else:
+            eye(c, 13 + lx, 15 + b, pose)
+            eye(c, 21 + lx, 15 + b, pose)
+    else:
+        c.rect(11, 15 + b, 24, 15 + b, "z")  # the bowl's back band
+    if pose.cracked:
+        crack(c, [(12, 12), (15, 16), (17, 22), (16, 28)])
+    return c
+
+
+# The shield bearer: a squat helmed warden behind a tall tower shield on the guarded side.
+def pavise(facing, pose):
+    c = Canvas(SIZE, SIZE)
+    b = pose.bob
+    lx = pose.lean
+    push = pose.weapon  # the shield swings out to strike
+    if facing == "Up":
+        c.rect(6, 4 + b, 29, 9 + b, "u")  # the shield's top behind its head
+    c.rect(10, 14 + b, 25, 30, "M")  # body
+    c.rect(12 + lx, 7 + b, 23 + lx, 14 + b, "M")  # flat-topped helm
+    c.rect(11 + lx, 13 + b, 24 + lx, 14 + b, "M")
+    plinth(c)
+    if facing == "Side":
+        c.rect(25 + push, 4 + b, 29 + push, 32, "u")  # the shield edge-on
+        c.polygon([(25 + push, 4 + b), (29 + push, 4 + b), (27 + push, 1 + b)], "u")
+    elif facing == "Down":
+        c.rect(7, 12 + b - push, 28, 32, "u")  # the shield's face
+        c.polygon([(7, 12 + b - push), (28, 12 + b - push), (17.5, 8 + b - push)], "u")
+    finish(c, [("M", "L", "N"), ("u", "U", "i")])
+    if facing == "Side":
+        c.rect(19 + lx, 10 + b, 23 + lx, 10 + b, "d")  # visor slit
+        eye(c, 21 + lx, 10 + b, pose)
+        c.rect(27 + push, 8 + b, 27 + push, 28, "r")  # the chevron seen edge-on
+    elif facing == "Down":
+        c.rect(14 + lx, 10 + b - push, 21 + lx, 10 + b - push, "d")
+        eye(c, 15 + lx, 10 + b - push, pose)
+        eye(c, 19 + lx, 10 + b - push, pose)
+        for n in range(5):  # the chevron on its face
+            c.set(12 + n, 18 + n + b, "r")
+            c.set(23 - n, 18 + n + b, "r")
+            c.set(12 + n, 19 + n + b, "r")
+            c.set(23 - n, 19 + n + b, "r")
+    else:
+        c.rect(13, 18, 22, 18, "N")
+    if pose.cracked:
+        crack(c, [(13, 9), (15, 15), (13, 21), (16, 28)])
+    return c
+
+
+# The turning defender: a round warden on a wide turntable, a round shield on the guarded side,
+# the arrows of its turn on the disc.
+def turntable(facing, pose):
+    c = Canvas(SIZE, SIZE)
+    b = pose.bob
+    lx = pose.lean
+    push = pose.weapon
+    if facing == "Up":
+        c.ellipse(17.5, 16 + b, 10, 8, "u")  # the shield behind it
+    c.ellipse(17.5, 31, 16, 2.6, "N")  # the turntable
+    c.ellipse(17.5, 21 + b, 7, 8, "M")  # round body
+    c.ellipse(17.5 + lx, 9 + b, 5, 4.5, "M")  # domed helm
+    c.rect(17 + lx, 2 + b, 18 + lx, 5 + b, "M")  # its spike
+    if facing == "Side":
+        c.ellipse(27 + push, 18 + b, 3, 8, "u")
+    elif facing == "Down":
+        c.ellipse(17.5, 21 + b - push, 8, 8, "u")
+    finish(c, [("M", "L", "N"), ("u", "U", "i")])
+    if facing == "Side":
+        eye(c, 20 + lx, 9 + b, pose)
+        c.set(28 + push, 18 + b, "g")
+    elif facing == "Down":
+        eye(c, 15 + lx, 9 + b, pose)
+        eye(c, 19 + lx, 9 + b, pose)
+        c.ellipse(17.5, 21 + b - push, 2, 2, "g")  # the boss
+    for x in (4, 30):  # the arrows of its turn on the disc
+        c.set(x, 31, "y")
+    c.rect(7, 31, 11, 31, "y")
+    c.rect(24, 31, 28, 31, "y")
+    if pose.cracked:
+        crack(c, [(13, 13), (16, 18), (14, 23), (18, 28)])
+    return c
+
+
+# The dual warden: broad, with curled horns, its glaive bladed at both ends.
+def horned(facing, pose):
+    c = Canvas(SIZE, SIZE)
+    b = pose.bob
+    lx = pose.lean
+    weapon(c, facing, pose, both=True, y=21)
+    c.polygon([(5, 13 + b), (30, 13 + b), (26, 30), (9, 30)], "M")  # broad shoulders
+    c.ellipse(17.5 + lx, 10 + b, 5, 5, "M")  # head
+    plinth(c)
+    for sx in (-1, 1):  # horns curling out and down
+        hx = 17.5 + lx + sx * 4
+        c.line(round(hx), 7 + b, round(hx + sx * 6), 3 + b, "h", 2)
+        c.line(round(hx + sx * 6), 3 + b, round(hx + sx * 9), 8 + b, "h", 2)
+    finish(c, [("M", "L", "N"), ("h", "w", "G")])
+    if facing == "Side":
+        eye(c, 20 + lx, 10 + b, pose)
+    elif facing == "Down":
+        eye(c, 15 + lx, 10 + b, pose)
+        eye(c, 19 + lx, 10 + b, pose)
+        c.rect(14, 17 + b, 21, 19 + b, "h")  # a horned mask on its chest
+        c.rect(15, 18 + b, 15, 18 + b, "d")
+        c.rect(20, 18 + b, 20, 18 + b, "d")
+        c.set(13, 16 + b, "h")
+        c.set(22, 16 + b, "h")
+        c.rect(11, 25, 24, 25, "b")  # its belt
+    else:
+        c.rect(17, 15 + b, 18, 29, "N")  # the spine
+        for y in (18, 22, 26):
+            c.rect(13, y + b, 22, y + b, "N")
+    if pose.cracked:
+        crack(c, [(14, 9), (16, 15), (13, 21), (17, 28)])
+    return c
+
+
 def rubble(stones, token):
     c = Canvas(SIZE, SIZE)
     for cx, cy, rx, ry, key in stones:
@@ -399,6 +591,33 @@ def tower_rubble(crown):
     return c
 
 
+def warden_rubble(token, shades):
+    c = rubble([(12, 31, 5, 2, "M"), (22, 32, 5, 1.5, "M"), (17, 33, 8, 1, "N")], token)
+    finish(c, [("M", "L", "N")] + shades)
+    return c
+
+
+def brazier_rubble():
+    return warden_rubble(lambda c: c.polygon([(19, 30), (30, 30), (28, 26), (21, 26)], "b"),
+                         [("b", "B", "z")])
+
+
+def pavise_rubble():
+    return warden_rubble(lambda c: c.rect(20, 27, 32, 30, "u"), [("u", "U", "i")])
+
+
+def turntable_rubble():
+    return warden_rubble(lambda c: c.ellipse(27, 28, 4, 3, "u"), [("u", "U", "i")])
+
+
+def horned_rubble():
+    def horn(c):
+        c.line(20, 30, 25, 26, "h", 2)
+        c.line(25, 26, 28, 29, "h", 2)
+
+    return warden_rubble(horn, [("h", "w", "G")])
+
+
 def stunned_frames(draw):
     return {p.name: draw for p in POSES}
 
@@ -429,6 +648,15 @@ SHOOTERS_HEADER = """# The static shooters, written by tools/art/draw_enemies.py
 """
 
 
+WARDENS_HEADER = """# Static wardens, written by tools/art/draw_enemies.py (edit that, then run it), each with an
+# outline of its own beside the hooded sentinel of enemies.art: the fire keeper, a brazier on a
+# stem with flames for a head and a burning brand; the shield bearer, squat behind a tall tower
+# shield with a chevron; the turning defender, round on a wide turntable behind a round shield;
+# the dual warden, broad with curled horns and a glaive bladed at both ends. Poses as the
+# sentinel's.
+"""
+
+
 def main():
     moving = [MOVING_HEADER, PALETTE]
     moving += kind_sprites("enemyMoving", walker, WALK_POSES, walker_rubble())
@@ -448,7 +676,13 @@ def main():
         [],
         tower_rubble("dome"),
     )
-    for name, blocks in (("enemies_moving.art", moving), ("enemies_shooters.art", shooters)):
+    wardens = [WARDENS_HEADER, PALETTE]
+    wardens += kind_sprites("enemyStaticFirewall", brazier, [], brazier_rubble())
+    wardens += kind_sprites("enemyStaticDefense", pavise, [], pavise_rubble())
+    wardens += kind_sprites("enemyStaticDefense180", turntable, [], turntable_rubble())
+    wardens += kind_sprites("enemyStaticDual", horned, [], horned_rubble())
+    for name, blocks in (("enemies_moving.art", moving), ("enemies_shooters.art", shooters),
+                         ("enemies_wardens.art", wardens)):
         with open(os.path.join(ROOT, "data", "art", name), "w") as out:
             out.write("\n".join(blocks))
 

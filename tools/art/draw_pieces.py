@@ -8,7 +8,7 @@
   floor, the same sign floating over it) and by colour second (sky blue, jade, violet, rose).
 - The projectile: a round fire orb, the same from every side, since it flies along rows and
   columns alike; it kindles at the shooter's cell and bursts on the hero.
-- The goal: a stone gate with a pointed arch, nothing like the chest or any heads-up icon;
+- The goal: a stone gate with a pointed arch between two obelisks, nothing like the chest or any heads-up icon;
   sealed with a moon-marked slab, then open with light pouring up out of it.
 - The hero sinking into a portal: the figure melting into light from the feet up.
 """
@@ -47,8 +47,8 @@ def portal(shape, frame):
     c = Canvas(36, 36)
     cx, cy = 17.5, 27
     # the light rising from the floor sign, faint, swaying with the frame
-    for y in range(9, 27):
-        half = 4 + (y - 9) // 6
+    for y in range(15, 27):
+        half = 4 + (y - 15) // 4
         for x in range(int(cx - half), int(cx + half) + 1):
             if (x + y + frame) % 3:
                 c.set(x, y, "g")
@@ -65,8 +65,8 @@ def portal(shape, frame):
     # the sign floating over the floor, bobbing a pixel
     bob = (0, -1, 0)[frame]
     sign = Canvas(36, 36)
-    floor_shape(sign, shape, cx, 10 + bob, 5, 5, "l")
-    floor_shape(sign, shape, cx, 10 + bob, 5, 5, "a", inset=2)
+    floor_shape(sign, shape, cx, 9 + bob, 6.5, 6.5, "l")
+    floor_shape(sign, shape, cx, 9 + bob, 6.5, 6.5, "a", inset=2.5)
     sign.outline()
     c.overlay(sign)
     c.outline(ignore=("g",))
@@ -142,22 +142,28 @@ def projectile_file():
 
 def gate(open_):
     c = Canvas(36, 36)
-    c.rect(4, 29, 31, 33, "d")  # the step
-    c.rect(4, 29, 31, 29, "m")
-    c.polygon([(8, 29), (8, 12), (17.5, 2), (27, 12), (27, 29)], "m")  # the gate
-    c.rect(8, 12, 9, 29, "l")
+    c.rect(2, 29, 33, 33, "d")  # the step
+    c.rect(2, 29, 33, 29, "m")
+    for x in (3, 30):  # the obelisks flanking it
+        c.rect(x, 12, x + 2, 29, "m")
+        c.polygon([(x, 12), (x + 1, 6), (x + 2, 12)], "m")
+    c.polygon([(11, 29), (11, 12), (17.5, 2), (24, 12), (24, 29)], "m")  # the gate
+    c.rect(11, 12, 12, 29, "l")
     c.outline()
     inner = "w" if open_ else "d"
-    c.polygon([(12, 29), (12, 15), (17.5, 8), (23, 15), (23, 29)], "k")
-    c.polygon([(13, 28), (13, 15), (17.5, 9), (22, 15), (22, 28)], inner)
+    c.polygon([(13, 29), (13, 15), (17.5, 8), (22, 15), (22, 29)], "k")
+    c.polygon([(14, 28), (14, 15), (17.5, 9), (21, 15), (21, 28)], inner)
     if open_:
-        c.polygon([(14, 28), (14, 16), (17.5, 11), (21, 16), (21, 28)], "y")
-        c.rect(16, 12, 19, 28, "w")
+        c.polygon([(15, 28), (15, 16), (17.5, 12), (20, 16), (20, 28)], "y")
+        c.rect(17, 13, 18, 28, "w")
     else:
         # the moon mark on the slab, and its bar
         c.ellipse(17.5, 18, 3, 3, "l")
         c.ellipse(18.5, 17.5, 2.5, 2.5, "d")
-        c.rect(13, 23, 22, 23, "m")
+        c.rect(14, 23, 21, 23, "m")
+    for x in (4, 31):  # a lamp on each obelisk, lit once the gate opens
+        c.set(x, 15, "y" if open_ else "d")
+        c.set(x, 16, "y" if open_ else "d")
     c.set(17, 4, "y")  # the keystone's gem
     c.set(18, 4, "y")
     return c
@@ -183,7 +189,7 @@ def open_gate():
 def goal_file():
     return [
         "# The goal, written by tools/art/draw_pieces.py (edit that, then run it): a stone gate with"
-        "\n# a pointed arch, unlike the chest and every heads-up icon. Sealed, the arch holds a dark"
+        "\n# a pointed arch between two obelisks, unlike the chest and every heads-up icon. Sealed, the arch holds a dark"
         "\n# slab with a moon mark; open, it holds light that pours up out of it in a beam with"
         "\n# rings. The open picture covers the sealed one, so it can fade in over it.\n",
         "palette k 0a0c14\npalette d 2a3148\npalette m 4a5878\npalette l 8a9cc0\n"
