@@ -249,7 +249,6 @@ def cart(facing, pose, aim):
     c = Canvas(SIZE, SIZE)
     b = pose.bob
     roll = pose.step in (1, 2)
-    recoil = -pose.weapon  # the barrel kicks back when it fires
     lx = pose.lean
     side = facing == "Side"
     # the barrel goes first when it lies behind the dome (up, or across the body)
@@ -309,7 +308,6 @@ def cart(facing, pose, aim):
             c.rect(16 + lx, 0 + b, 18 + lx, 0 + b, "f")
     if pose.cracked:
         crack(c, [(12, 15), (15, 19), (13, 23), (17, 26)])
-    del recoil
     return c
 
 
@@ -616,10 +614,6 @@ def horned_rubble():
         c.line(25, 26, 28, 29, "h", 2)
 
     return warden_rubble(horn, [("h", "w", "G")])
-
-
-def stunned_frames(draw):
-    return {p.name: draw for p in POSES}
 
 
 def kind_sprites(prefix, draw, extra_poses, rubble_picture):
