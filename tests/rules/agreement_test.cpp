@@ -48,7 +48,8 @@ struct Walk {
   std::vector<State> expected;  // the kernel's state after each command
 };
 
-// Random legal moves and undos; a won level ends the walk, a lost one is always undone.
+// Random legal moves (swipes or taps) and undos; a won level ends the walk, a lost one is always
+// undone.
 Walk RandomWalk(const Level& level, unsigned seed) {
   std::mt19937 random(seed);
   std::vector<State> kept{level.start};
@@ -69,7 +70,11 @@ Walk RandomWalk(const Level& level, unsigned seed) {
       const rules::Move move =
           moves[std::uniform_int_distribution<int>(0, moves.Size() - 1)(random)];
       kept.push_back(rules::Step(level, now, move).state);
-      walk.commands.push_back("swipe " + std::string(rules::Name(move.direction)));
+      // A swipe or a tap on the cell: both ways of giving the order must play the same turn.
+      const bool tap = std::bernoulli_distribution(0.5)(random);
+      walk.commands.push_back(
+          tap ? "tap " + rules_test::CellJson(kept.back().hero.cell).get<std::string>()
+              : "swipe " + std::string(rules::Name(move.direction)));
     }
     walk.expected.push_back(kept.back());
   }
