@@ -47,9 +47,9 @@ bool IsLevelSuffix(std::string_view digits) {
 
 bool SaveData::IsValueInRange(std::string_view key, int32_t value) {
   for (const ValueRange& range : kRanges) {
-    const bool matches = range.perLevel ? key.starts_with(range.key) &&
-                                              IsLevelSuffix(key.substr(range.key.size()))
-                                        : key == range.key;
+    const bool matches =
+        range.perLevel ? key.starts_with(range.key) && IsLevelSuffix(key.substr(range.key.size()))
+                       : key == range.key;
     if (matches) return value >= range.lowest && value <= range.highest;
   }
   return true;

@@ -71,11 +71,16 @@ TEST_F(SaveDataTest, SetUpKeepsEarnedValuesAndClearsTheLevelRecord) {
 // negative turn count or a medal of 2.
 TEST_F(SaveDataTest, StoredValuesOutOfRangeReadAsAbsent) {
   const std::map<std::string, int32_t> odd = {
-      {"LevelFinishedData_1", 2},      {"LevelTreasureData_2", -1},
-      {"LevelChallengeData_3", 7},     {"LevelTurnsData_4", -5},
-      {"LevelTurnsData_5", 100},       {"SoundData", 3},
-      {"LocData", -1},                 {"gameLaunchCountData", 9},
-      {"LevelTurnsData_51", -5},       {"SomethingElse", -9},
+      {"LevelFinishedData_1", 2},
+      {"LevelTreasureData_2", -1},
+      {"LevelChallengeData_3", 7},
+      {"LevelTurnsData_4", -5},
+      {"LevelTurnsData_5", 100},
+      {"SoundData", 3},
+      {"LocData", -1},
+      {"gameLaunchCountData", 9},
+      {"LevelTurnsData_51", -5},
+      {"SomethingElse", -9},
   };
   for (const auto& [key, value] : odd) store_.SetInt(key, value);
   EXPECT_EQ(SaveData::StoredValue(store_, "LevelTurnsData_4"), 0);

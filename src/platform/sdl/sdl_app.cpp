@@ -6,6 +6,7 @@
 
 #include "platform/audio_system.h"
 #include "platform/engine.h"
+#include "platform/persistent_store.h"
 #include "platform/sdl/mixer_backend.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_context.h"
@@ -42,6 +43,9 @@ int SdlApp::Run() {
   EventPump pump(engine_, options_.onButton ? options_.onButton
                                             : EventPump::ButtonHandler([](InputButton) {}));
   RunFrames(window, renderer, pump);
+  // As a platform's preferences store does when the application quits: whatever was set since
+  // the last save is kept too. A failure is logged (and shown by the log's echo).
+  engine_.Store().Flush();
   return 0;
 }
 
