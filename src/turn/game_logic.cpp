@@ -1031,7 +1031,7 @@ void GameLogic::LoadNewScene() {
   if (uiSceneInerstitials != nullptr && uiSceneInerstitials->InterstitialVerifierEnd(levelNumber)) {
     return;
   }
-  if (!nextLevelPlayable) {
+  if (!nextLevelPlayable || levelNumber < 1 || levelNumber >= SaveData::kLevelCount) {
     GetEngine().Log().Write("No level after level " + std::to_string(levelNumber) +
                             " to play; back to the level selection");
     return MainMenuScene();

@@ -68,7 +68,8 @@ class GameLogic : public platform::Behaviour {
   MovePositionsList treasurePosition = MovePositionsList::MovePointDefault;
   int32_t levelNumber = 0;  // 1..50; 0 is a test level whose results are never saved
   // Set by the level's builder: whether the level after this one can be loaded and played.
-  bool nextLevelPlayable = false;
+  // The test level and the last level never have one.
+  bool nextLevelPlayable = true;
   int32_t enemiesDefeatedGoal = 0;
   // Highest skill (0..4) whose teaching level is finished; computed at start.
   int32_t availableSkills = 0;
