@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -142,6 +143,39 @@ TEST(PlayCommandTest, AnUnusableSaveIsReportedAndTheGameRunsFromMemory) {
   EXPECT_NE(err.str().find("a folder, not a regular file"), std::string::npos) << err.str();
   EXPECT_NE(err.str().find("progress not saved"), std::string::npos) << err.str();
   EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "progress"));
+}
+
+}  // namespace
+
+namespace {
+
+// A plain kill (or Ctrl+C, or a closed terminal) ends the game as closing the window does: the
+// frame loop stops and the store's last flush keeps what was set since the last save.
+TEST(PlayCommandTest, AKillClosesTheWindowAndStillSaves) {
+  sdl_test::UseHeadlessDrivers();
+  test_support::TempFolder folder("skarnwell-window-kill");
+  ASSERT_TRUE(folder.Made());
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const std::filesystem::path save = folder.Path() / ("progress-" + std::to_string(signal));
+    platform::Engine engine(std::make_unique<platform::RealClock>());
+    ASSERT_TRUE(engine.Store().Open(save));
+    std::string error;
+    ASSERT_TRUE(skarnwell::LoadSimLevel(engine, sdl_test::kCorridor, error)) << error;
+    engine.Store().SetInt("SetButNotYetSaved", 7);
+    platform::sdl::SdlApp::Options options;
+    options.maxFrames = 100000;
+    options.onFirstFrameShown = [signal] { std::raise(signal); };
+    std::ostringstream err;
+    platform::sdl::SdlApp app(engine, std::move(options), err);
+    EXPECT_EQ(app.Run(), 0) << err.str();
+    EXPECT_LT(engine.GetTime().FrameCount(), 10u);
+
+    platform::DebugLog log;
+    platform::PersistentStore next(log);
+    ASSERT_TRUE(next.Open(save));
+    EXPECT_EQ(next.GetInt("SetButNotYetSaved"), 7);
+  }
 }
 
 }  // namespace
