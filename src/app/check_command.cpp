@@ -1,6 +1,8 @@
 #include "app/check_command.h"
 
 #include "app/command_line.h"
+#include "app/sim_level_loader.h"
+#include "platform/text_words.h"
 #include "rules/level_file.h"
 
 namespace skarnwell {
@@ -13,8 +15,8 @@ constexpr const char* kUsage = "usage: skarnwell check LEVEL_FILE...\n";
 bool CheckFile(const std::string& file, std::ostream& out, std::ostream& err) {
   const LevelFileResult result = LoadLevelFile(file);
   const std::vector<LevelError> errors = PlayableFaults(result);
-  for (const LevelError& error : errors) err << error.Describe(file) << "\n";
-  if (errors.empty()) out << file << ": ok\n";
+  err << DescribeLevelErrors(errors, file);
+  if (errors.empty()) out << platform::Escaped(file) << ": ok\n";
   return errors.empty();
 }
 
@@ -28,7 +30,7 @@ int RunCheck(const std::vector<std::string>& files, std::ostream& out, std::ostr
   for (const std::string& file : files) {
     // "-" would read standard input in other tools; here a leading dash is a mistyped option.
     if (file.starts_with("-")) {
-      err << "skarnwell check: unknown option '" << file << "'\n" << kUsage;
+      err << "skarnwell check: unknown option " << platform::Quote(file) << "\n" << kUsage;
       return kExitUsage;
     }
   }

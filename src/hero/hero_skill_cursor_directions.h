@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "rules/enum_names.h"
+#include "platform/enum_names.h"
 
 namespace skarnwell {
 
@@ -27,14 +27,14 @@ std::optional<E> Parse(std::string_view name);
 
 // Empty for values outside the enumeration.
 constexpr std::string_view Name(HeroSpecialSkillsCursorDirections direction) {
-  return EnumName(kHeroSpecialSkillsCursorDirectionsNames, direction);
+  return platform::EnumName(kHeroSpecialSkillsCursorDirectionsNames, direction);
 }
 
 template <>
 constexpr std::optional<HeroSpecialSkillsCursorDirections> Parse<HeroSpecialSkillsCursorDirections>(
     std::string_view name) {
-  return EnumFromName<HeroSpecialSkillsCursorDirections>(kHeroSpecialSkillsCursorDirectionsNames,
-                                                         name);
+  return platform::EnumFromName<HeroSpecialSkillsCursorDirections>(
+      kHeroSpecialSkillsCursorDirectionsNames, name);
 }
 
 }  // namespace skarnwell

@@ -5,12 +5,9 @@
 #include <cmath>
 #include <utility>
 
-#include "rules/text_words.h"
+#include "platform/text_words.h"
 
 namespace platform {
-
-using skarnwell::Quote;
-using skarnwell::SplitWords;
 
 namespace {
 

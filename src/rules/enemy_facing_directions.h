@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "rules/enum_names.h"
+#include "platform/enum_names.h"
 
 namespace skarnwell {
 
@@ -26,12 +26,12 @@ std::optional<E> Parse(std::string_view name);
 
 // Empty for values outside the enumeration.
 constexpr std::string_view Name(EnemyFacingDirections direction) {
-  return EnumName(kEnemyFacingDirectionsNames, direction);
+  return platform::EnumName(kEnemyFacingDirectionsNames, direction);
 }
 
 template <>
 constexpr std::optional<EnemyFacingDirections> Parse<EnemyFacingDirections>(std::string_view name) {
-  return EnumFromName<EnemyFacingDirections>(kEnemyFacingDirectionsNames, name);
+  return platform::EnumFromName<EnemyFacingDirections>(kEnemyFacingDirectionsNames, name);
 }
 
 }  // namespace skarnwell

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "rules/enum_names.h"
+#include "platform/enum_names.h"
 
 namespace skarnwell {
 
@@ -26,12 +26,12 @@ std::optional<E> Parse(std::string_view name);
 
 // Empty for values outside the enumeration.
 constexpr std::string_view Name(HeroFacingDirections direction) {
-  return EnumName(kHeroFacingDirectionsNames, direction);
+  return platform::EnumName(kHeroFacingDirectionsNames, direction);
 }
 
 template <>
 constexpr std::optional<HeroFacingDirections> Parse<HeroFacingDirections>(std::string_view name) {
-  return EnumFromName<HeroFacingDirections>(kHeroFacingDirectionsNames, name);
+  return platform::EnumFromName<HeroFacingDirections>(kHeroFacingDirectionsNames, name);
 }
 
 }  // namespace skarnwell

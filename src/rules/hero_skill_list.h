@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "rules/enum_names.h"
+#include "platform/enum_names.h"
 
 namespace skarnwell {
 
@@ -28,12 +28,12 @@ std::optional<E> Parse(std::string_view name);
 
 // "flashMove"; the log line of a used skill prints this. Empty for values outside the enumeration.
 constexpr std::string_view Name(HeroSpecialSkillsList skill) {
-  return EnumName(kHeroSpecialSkillsListNames, skill);
+  return platform::EnumName(kHeroSpecialSkillsListNames, skill);
 }
 
 template <>
 constexpr std::optional<HeroSpecialSkillsList> Parse<HeroSpecialSkillsList>(std::string_view name) {
-  return EnumFromName<HeroSpecialSkillsList>(kHeroSpecialSkillsListNames, name);
+  return platform::EnumFromName<HeroSpecialSkillsList>(kHeroSpecialSkillsListNames, name);
 }
 
 }  // namespace skarnwell

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "rules/enum_names.h"
+#include "platform/enum_names.h"
 
 namespace skarnwell {
 
@@ -62,12 +62,12 @@ std::optional<E> Parse(std::string_view name);
 
 // "OnHoldState"; empty for values outside the enumeration.
 constexpr std::string_view Name(GameStates state) {
-  return EnumName(kGameStatesNames, state);
+  return platform::EnumName(kGameStatesNames, state);
 }
 
 template <>
 constexpr std::optional<GameStates> Parse<GameStates>(std::string_view name) {
-  return EnumFromName<GameStates>(kGameStatesNames, name);
+  return platform::EnumFromName<GameStates>(kGameStatesNames, name);
 }
 
 // The three states a defeat leaves the level in; pause remembers them and undo starts from them.

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace skarnwell {
+namespace platform {
 
 // Enumerations numbered 0, 1, 2 ... with a table of their names, in order.
 
@@ -25,4 +25,4 @@ constexpr std::optional<E> EnumFromName(const std::array<std::string_view, N>& n
   return std::nullopt;
 }
 
-}  // namespace skarnwell
+}  // namespace platform
