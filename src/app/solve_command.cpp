@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command_line.h"
+#include "app/sim_level_loader.h"
+#include "platform/text_words.h"
 #include "rules/challenges.h"
 #include "rules/level_file.h"
 #include "rules/solver.h"
@@ -67,7 +69,7 @@ std::optional<SolveOptions> ParseOptions(const std::vector<std::string>& args, s
       }
       ++i;
     } else if (arg.starts_with("-")) {
-      error = "unknown option '" + arg + "'";
+      error = "unknown option " + platform::Quote(arg);
       return std::nullopt;
     } else {
       options.files.push_back(arg);
@@ -158,7 +160,8 @@ void PrintJson(const LevelAnswer& answer, std::ostream& out) {
   json["seconds"] = answer.seconds;
   json["solution"] = Commands(answer.report.solution);
   json["treasureSolution"] = Commands(answer.report.treasureSolution);
-  out << json.dump() << "\n";
+  // A file name need not be UTF-8; its odd bytes print as U+FFFD rather than stopping the line.
+  out << json.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
 }
 
 std::string YesNo(const std::optional<bool>& value) {
@@ -183,7 +186,7 @@ void PrintWin(const char* title, const std::optional<int>& turns,
 
 void PrintText(const LevelAnswer& answer, std::ostream& out) {
   const rules::SolveReport& report = answer.report;
-  out << answer.file << ": level " << answer.levelNumber
+  out << platform::Escaped(answer.file) << ": level " << answer.levelNumber
       << ", winnable: " << YesNo(answer.Winnable()) << "\n";
   PrintWin("fewest", report.fewest, report.solution, out);
   PrintWin("fewest with the treasure", report.fewestWithTreasure, report.treasureSolution, out);
@@ -209,12 +212,12 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
   int exitCode = kExitOk;
   for (const LevelAnswer& answer : SolveAll(*options)) {
     if (answer.Bad()) {
-      for (const LevelError& fault : answer.faults) err << fault.Describe(answer.file) << "\n";
+      err << DescribeLevelErrors(answer.faults, answer.file);
       exitCode = kExitUsage;
       continue;
     }
     if (answer.report.stoppedAtLimit) {
-      err << answer.file << ": the search stopped at " << answer.report.states
+      err << platform::Escaped(answer.file) << ": the search stopped at " << answer.report.states
           << " states (--max-states " << options->maxStates
           << ") before it was done; what it did not find is unknown\n";
     }

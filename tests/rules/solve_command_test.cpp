@@ -150,6 +150,11 @@ TEST(SolveCommand, BadInputExitsTwoSayingWhereAndWhat) {
     EXPECT_EQ(run.exitCode, 2) << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
+  // A file name that is not UTF-8 still gives a JSON line.
+  const std::string odd = folder.Write("odd\xff.lvl", kHopeless).string();
+  const SolveRun oddRun = Solve({odd, "--json"});
+  EXPECT_EQ(oddRun.exitCode, 1) << oddRun.err;
+  EXPECT_EQ(JsonLines(oddRun.out).at(0)["winnable"], false);
   // A bad file among good ones still has the good ones solved.
   const SolveRun mixed = Solve({broken, kLevels + "level01.lvl", "--json"});
   EXPECT_EQ(mixed.exitCode, 2);
