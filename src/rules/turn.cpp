@@ -126,8 +126,9 @@ void Shoot(State& state, Outcome outcome, int shooter, EventList& events) {
   DefeatHero(state, outcome, shooter, DefeatCause::shot, events);
 }
 
-// Fire walls burn first, then shooters with the hero in line fire, then every static enemy that is not a defender strikes the cell it
-// faces (a dual one the opposite cell too). A stunned enemy does neither.
+// Fire walls burn first, then shooters with the hero in line fire, then every static enemy that is
+// not a defender strikes the cell it faces (a dual one the opposite cell too). A stunned enemy does
+// neither.
 void StaticDangersStrike(const Level& level, State& state, Stage stage, EventList& events) {
   const Outcome outcome = stage == Stage::early ? Outcome::defeatedEarly : Outcome::defeatedLate;
   for (int i = 0; i < state.enemyCount && state.hero.alive; ++i) {
