@@ -13,7 +13,8 @@
 
 namespace {
 
-void BM_WindowFrameOfLevelOne(benchmark::State& state) {
+// One update and one draw per iteration of the level file.
+void DrawFrames(benchmark::State& state, const std::string& levelFile) {
   platform::sdl::SdlContext::UseHeadlessDrivers();
   platform::sdl::SdlContext context;
   std::string error;
@@ -25,8 +26,7 @@ void BM_WindowFrameOfLevelOne(benchmark::State& state) {
   platform::Engine engine;
   engine.GetScreen() = {1280, 720};
   engine.GetResources().SetPixelsWanted(true);
-  if (!skarnwell::LoadSimLevel(
-          engine, std::string(SKARNWELL_DATA_DIR) + "/levels/area1/level01.lvl", error)) {
+  if (!skarnwell::LoadSimLevel(engine, levelFile, error)) {
     state.SkipWithError(error.c_str());
     return;
   }
@@ -40,6 +40,16 @@ void BM_WindowFrameOfLevelOne(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * (1.0 / 60.0) / 100.0,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_WindowFrameOfLevelOne(benchmark::State& state) {
+  DrawFrames(state, std::string(SKARNWELL_DATA_DIR) + "/levels/area1/level01.lvl");
+}
 BENCHMARK(BM_WindowFrameOfLevelOne)->Unit(benchmark::kMillisecond);
+
+// Six movers, two shooters and a portal pair, all animated.
+void BM_WindowFrameAmongPatrols(benchmark::State& state) {
+  DrawFrames(state, std::string(SKARNWELL_BENCH_DIR) + "/levels/patrols.lvl");
+}
+BENCHMARK(BM_WindowFrameAmongPatrols)->Unit(benchmark::kMillisecond);
 
 }  // namespace
