@@ -123,6 +123,17 @@ void Bind(SceneObject* button, std::function<void()> handler) {
   button->GetComponent<platform::Button>()->AddClickHandler(std::move(handler));
 }
 
+}  // namespace
+
+SceneObject& BuildCornerButton(SceneObject& parent, std::string name, std::string_view icon,
+                               const LevelResources& resources) {
+  IconLook look = kCornerLook;
+  look.icon = icon;
+  return IconButton<UIGeneralButtonCorner>(parent, std::move(name), look, resources);
+}
+
+namespace {
+
 // The status rows at the top right end left of the pause button.
 constexpr float kStatusRight = -(kMargin + kCornerButton + 16);
 constexpr float kStatusIcon = 28;

@@ -5,8 +5,6 @@
 
 #include "level_ui/ui_game_scene.h"
 #include "level_ui/ui_pause_and_game_over.h"
-#include "level_ui/ui_scene_interstitials.h"
-#include "level_ui/ui_scene_tutorials.h"
 #include "level_ui/ui_skill_selection.h"
 #include "menus/saving_indicator.h"
 #include "menus/ui_background_scaler.h"
@@ -27,6 +25,7 @@
 #include "platform/ui_text.h"
 #include "scenes/level_file.h"
 #include "scenes/level_hud_builder.h"
+#include "scenes/level_pages_builder.h"
 #include "scenes/level_resources.h"
 #include "scenes/level_scene_parts.h"
 #include "scenes/scene_object_kit.h"
@@ -242,19 +241,6 @@ void BuildPauseAndGameOver(SceneObject& canvas, UIGameCanvas& registry,
   registry.UIPauseAndGameOver = &panel;
 }
 
-void BuildStandInPanels(SceneObject& canvas, UIGameCanvas& registry) {
-  SceneObject& tutorials = scene_kit::HiddenChild(canvas, "UISceneTutorials");
-  scene_kit::Widget(tutorials).SetColor(kDim);
-  Stretch(tutorials);
-  tutorials.AddComponent<UISceneTutorials>();
-  registry.UISceneTutorials = &tutorials;
-  SceneObject& interstitials = scene_kit::HiddenChild(canvas, "UISceneInterstitials");
-  scene_kit::Widget(interstitials).SetColor(kDim);
-  Stretch(interstitials);
-  interstitials.AddComponent<UISceneInterstitials>();
-  registry.UISceneInterstitials = &interstitials;
-}
-
 // Last among the panels, so the cover is drawn over everything else.
 void BuildLoadingScreen(SceneObject& canvas, UIGameCanvas& registry,
                         const LevelResources& resources) {
@@ -305,7 +291,8 @@ void BuildLevelInterface(LevelSceneParts& parts) {
   BuildLimitMask(canvas);
   BuildSkillSelection(canvas, registry, resources);
   BuildPauseAndGameOver(canvas, registry, resources);
-  BuildStandInPanels(canvas, registry);
+  BuildTutorialWindow(canvas, registry, resources);
+  BuildStoryPages(canvas, registry, resources);
   BuildLoadingScreen(canvas, registry, resources);
   parts.uiGameCanvas = &registry;
   parts.uiGameScene = hud.GetComponent<UIGameScene>();
