@@ -136,8 +136,8 @@ void SceneTutorials::TutorialPanelInfoUpdate(platform::SceneObject* tutorialPane
   const std::string id = std::to_string(tutorialID);
   const std::string number = std::to_string(panelNumber);
   if (platform::Image* image = PanelImage(tutorialPanel)) {
-    image->SetSprite(GetEngine().GetResources().LoadSprite(
-        "UI/Tutorials/TutorialImages/Tutorial_" + id + "_Image0" + number));
+    image->SetSprite(GetEngine().GetResources().LoadSprite("UI/Tutorials/TutorialImages/Tutorial_" +
+                                                           id + "_Image0" + number));
   }
   if (platform::TextLabel* title = TextBlockLabel(tutorialPanel, 0)) {
     title->Bind(kStringTable, "UITUTORIALS_" + id + "_TITLE_" + number);

@@ -109,7 +109,8 @@ void UISceneInterstitials::ShowNextButton() {
 platform::Sequence UISceneInterstitials::InterstitialImageAndTextShow(bool onLastLevelVerifier) {
   ShowIllustration(interstitialListImages.front());
   if (UISIText != nullptr) UISIText->Bind(kStringTable, interstitialListText.front());
-  if (onLastLevelVerifier) panel_kit::RestartAnimation(UISIBackground, "InterstitialsBackground_Show");
+  if (onLastLevelVerifier)
+    panel_kit::RestartAnimation(UISIBackground, "InterstitialsBackground_Show");
   co_await WaitSeconds{1};
   panel_kit::RestartAnimation(UISIBackgroundTextContainer, "InterstitialsContainerText_Show");
   panel_kit::PlayPanelSound("UI_OptionsContainer_Open");

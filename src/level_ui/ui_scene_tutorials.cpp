@@ -97,9 +97,9 @@ void UISceneTutorials::CurrentTutorialVerifier() {
   TutorialLevelsListPopulation();
   const GameLogic* logic = Logic();
   const int32_t level = logic != nullptr ? logic->levelNumber : 0;
-  currentTutorial = static_cast<int32_t>(
-      std::count_if(tutorialLevelsList.begin(), tutorialLevelsList.end(),
-                    [level](int32_t entry) { return entry <= level; }));
+  currentTutorial =
+      static_cast<int32_t>(std::count_if(tutorialLevelsList.begin(), tutorialLevelsList.end(),
+                                         [level](int32_t entry) { return entry <= level; }));
 }
 
 void UISceneTutorials::TutorialShow() {

@@ -60,11 +60,11 @@ SceneObject& TutorialPanel(SceneObject& container, int number, const LevelResour
           "UI/Tutorials/TutorialImages/Tutorial_0_Image00");
   SceneObject& block = panel.CreateChild("UISTPanelText");
   block.AddComponent<platform::RectTransform>();
-  Place(block, {0.5f, 0}, {0, 10}, {224, 148});
+  Place(block, {0.5f, 0}, {0, 8}, {224, 142});
   platform::TextLabel& title = Label(block, "UISTPanelTitle", kTitleGold);
   Place(title.Owner(), {0.5f, 1}, {}, {224, 26});
   platform::TextLabel& text = Label(block, "UISTPanelBody", kPale);
-  Place(text.Owner(), {0.5f, 0}, {}, {224, 118});
+  Place(text.Owner(), {0.5f, 0}, {}, {224, 114});
   text.SetLineSlots(5);
   panel.SetActive(false);
   return panel;
@@ -130,8 +130,7 @@ void BuildTutorialWindow(SceneObject& canvas, UIGameCanvas& registry,
   registry.UISceneTutorials = &window;
 }
 
-void BuildStoryPages(SceneObject& canvas, UIGameCanvas& registry,
-                     const LevelResources& resources) {
+void BuildStoryPages(SceneObject& canvas, UIGameCanvas& registry, const LevelResources& resources) {
   SceneObject& pages = scene_kit::HiddenChild(canvas, "UISceneInterstitials");
   scene_kit::Widget(pages).SetColor({1, 1, 1, 0});
   Stretch(pages);
@@ -145,13 +144,14 @@ void BuildStoryPages(SceneObject& canvas, UIGameCanvas& registry,
   story.UISIBackground = &backdrop;
 
   SceneObject& image = scene_kit::AnimatedWidgetChild(pages, "UISIImage", resources, kStorySet);
-  Decoration(Place(image, {0.5f, 1}, {0, -24}, {384, 216}));
+  // Picture, text and button as one column in the middle of any screen.
+  Decoration(Place(image, {0.5f, 0.5f}, {0, 70}, {384, 216}));
   scene_kit::ImageOf(image)->SetColor({1, 1, 1, 0});
   story.UISIImage = scene_kit::ImageOf(image);
 
   SceneObject& frame =
       scene_kit::AnimatedWidgetChild(pages, "UISIBackgroundTextContainer", resources, kStorySet);
-  Picture(Decoration(Place(frame, {0.5f, 0}, {0, 84}, {560, 124})),
+  Picture(Decoration(Place(frame, {0.5f, 0.5f}, {0, -106}, {560, 124})),
           "UI/Interstitials/InterstitialTextFrame");
   scene_kit::ImageOf(frame)->SetColor({1, 1, 1, 0});
   story.UISIBackgroundTextContainer = &frame;
@@ -163,7 +163,7 @@ void BuildStoryPages(SceneObject& canvas, UIGameCanvas& registry,
 
   SceneObject& next = BuildCornerButton(pages, "UISIButtonClose",
                                         "UI/Interstitials/InterstitialIconNext", resources);
-  Place(next, {0.5f, 0}, {0, 16}, {56, 56});
+  Place(next, {0.5f, 0.5f}, {0, -204}, {56, 56});
   next.SetActive(false);
   OnClick(next, [&story] { story.InputInterstitialNext(); });
   story.UISIButtonClose = &next;
