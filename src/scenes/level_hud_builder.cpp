@@ -313,7 +313,8 @@ void BuildAlertsAndCovers(SceneObject& hud, UIGameScene& ui, const LevelResource
   Picture(Decoration(Place(alert, kTopCentre, {0, -kMargin - kBannerHeight - 8}, {380, 40})),
           "UI/GameScene/gameSceneAlertMessage");
   ui.uiAlertMessageText = &scene_kit::TextChild(alert, "UIAlertMessageText");
-  Stretch(ui.uiAlertMessageText->Owner(), {-16, -8});
+  // A thin line, so its letters, sized by it, keep the longest alert inside the plate.
+  Stretch(ui.uiAlertMessageText->Owner(), {-20, -18});
   ui.uiAlertMessageAnimator = PlayerOf(alert);
   OnClipEvent(alert, "Done", [&ui] { ui.AlertMessageDeactivate(); });
   alert.SetActive(false);
