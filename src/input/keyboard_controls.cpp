@@ -3,6 +3,8 @@
 #include "hero/hero.h"
 #include "input/controls_swipe_game_scene.h"
 #include "input/user_input.h"
+#include "level_ui/ui_scene_interstitials.h"
+#include "level_ui/ui_scene_tutorials.h"
 #include "platform/engine.h"
 #include "platform/event_system.h"
 #include "platform/ui_button.h"
@@ -86,6 +88,22 @@ void HandleConfirm(platform::Engine& engine, const Level& level) {
     }
     if (state == GameStates::OnHoldSpecialSkillsState) {
       level.hero->InputSpecialSkillActivate();
+      return;
+    }
+  }
+  // With nothing selected (the window was opened by pointer), confirm still closes a tutorial
+  // and turns a story page.
+  if (engine.Events().SelectedObject() == nullptr) {
+    if (state == GameStates::OnTutorialState) {
+      if (auto* tutorials = engine.FindObjectOfType<UISceneTutorials>()) {
+        tutorials->TutorialClose(false);
+      }
+      return;
+    }
+    if (state == GameStates::OnInterstitialState) {
+      if (auto* story = engine.FindObjectOfType<UISceneInterstitials>()) {
+        story->InputInterstitialNext();
+      }
       return;
     }
   }

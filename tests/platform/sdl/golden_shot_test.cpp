@@ -35,7 +35,7 @@ struct GoldenCase {
 
 const GoldenCase kGoldenCases[] = {
     // Level 1 opens on the first page of the story.
-    {"area1-level01-start", "area1/level01.lvl", "", "3"},
+    {"area1-level01-start", "area1/level01.lvl", "", "4"},
     // The tutorial closed, then one step.
     {"area1-level02-after-a-step", "area1/level02.lvl", "key confirm\nswipe right\n", "8"},
     // Level 1 won with all three medals after the story and the tutorial: the level-end menu.

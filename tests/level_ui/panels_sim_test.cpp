@@ -1,0 +1,51 @@
+// The in-level panels through the sim command, as a tool or a player at the keyboard drives them.
+#include <gtest/gtest.h>
+
+#include "app/sim_runner.h"
+
+namespace {
+
+using sim_test::kFixtures;
+using sim_test::RunScript;
+
+std::vector<std::string> States(const sim_test::SimRun& run) {
+  std::vector<std::string> states;
+  for (const auto& line : run.lines) {
+    states.push_back(line["state"].is_string() ? line["state"].get<std::string>() : "");
+  }
+  return states;
+}
+
+TEST(PanelsThroughSim, PauseOpensTheTutorialsAndEachCloseGoesBackWhereItCameFrom) {
+  const auto run = RunScript(kFixtures + "corridor.lvl", "pause\ntutorial\nkey confirm\nresume\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(States(run), (std::vector<std::string>{"OnHoldState", "OnPauseState", "OnTutorialState",
+                                                   "OnPauseState", "OnHoldState"}));
+  EXPECT_EQ(run.Last()["hero"]["cell"], "C00");
+}
+
+TEST(PanelsThroughSim, TheLevelEndOpensTheTutorialsThenPlaysTheNextLevel) {
+  const auto run = RunScript(kFixtures + "corridor.lvl",
+                             "swipe right\nswipe right\nswipe right\nswipe right\n"
+                             "tutorial\nkey confirm\nnext\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto states = States(run);
+  EXPECT_EQ(states[4], "OnGoalState");
+  EXPECT_EQ(states[5], "OnTutorialState");
+  EXPECT_EQ(states[6], "OnGoalState");
+  EXPECT_EQ(run.Last()["scene"], "Area1Level4");
+}
+
+TEST(PanelsThroughSim, LevelOneReadsTheStoryThenTheFirstTutorialThenPlays) {
+  const auto run = RunScript(std::string(SKARNWELL_DATA_DIR) + "/levels/area1/level01.lvl",
+                             "wait 3\nkey confirm\nkey confirm\nkey confirm\nkey confirm\n"
+                             "key confirm\nswipe right\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto states = States(run);
+  for (std::size_t line = 0; line <= 4; ++line) EXPECT_EQ(states[line], "OnInterstitialState");
+  EXPECT_EQ(states[5], "OnTutorialState");
+  EXPECT_EQ(states[6], "OnHoldState");
+  EXPECT_EQ(run.Last()["hero"]["cell"], "C01");
+}
+
+}  // namespace
