@@ -21,6 +21,7 @@ using platform::SceneObject;
 using platform::Vector2;
 using scene_kit::Decoration;
 using scene_kit::Picture;
+using scene_kit::Pin;
 using scene_kit::RectOf;
 using scene_kit::Stretch;
 
@@ -29,15 +30,6 @@ constexpr std::string_view kStorySet = "UISceneInterstitials";
 constexpr platform::Color kNight{0.04f, 0.05f, 0.1f, 1};
 constexpr platform::Color kTitleGold{0.97f, 0.85f, 0.38f, 1};
 constexpr platform::Color kPale{0.9f, 0.93f, 1, 1};
-
-SceneObject& Place(SceneObject& object, Vector2 anchor, Vector2 position, Vector2 size) {
-  platform::RectTransform& rect = RectOf(object);
-  rect.SetAnchor(anchor);
-  rect.SetPivot(anchor);
-  rect.SetAnchoredPosition(position);
-  rect.SetSizeDelta(size);
-  return object;
-}
 
 platform::TextLabel& Label(SceneObject& parent, std::string name, platform::Color colour) {
   platform::TextLabel& label = scene_kit::TextChild(parent, std::move(name));
@@ -53,18 +45,18 @@ void OnClick(SceneObject& button, std::function<void()> handler) {
 SceneObject& TutorialPanel(SceneObject& container, int number, const LevelResources& resources) {
   SceneObject& panel = scene_kit::AnimatedWidgetChild(
       container, scene_kit::Numbered("UISTPanel", number), resources, kTutorialSet);
-  Decoration(Place(panel, {0.5f, 0.5f}, {}, {240, 300}));
+  Decoration(Pin(panel, {0.5f, 0.5f}, {}, {240, 300}));
   Picture(panel, "UI/Tutorials/TutorialPanel");
-  Picture(Decoration(Place(scene_kit::WidgetChild(panel, "UISTPanelImage"), {0.5f, 1}, {0, -10},
-                           {220, 132})),
+  Picture(Decoration(Pin(scene_kit::WidgetChild(panel, "UISTPanelImage"), {0.5f, 1}, {0, -10},
+                         {220, 132})),
           "UI/Tutorials/TutorialImages/Tutorial_0_Image00");
   SceneObject& block = panel.CreateChild("UISTPanelText");
   block.AddComponent<platform::RectTransform>();
-  Place(block, {0.5f, 0}, {0, 8}, {224, 142});
+  Pin(block, {0.5f, 0}, {0, 8}, {224, 142});
   platform::TextLabel& title = Label(block, "UISTPanelTitle", kTitleGold);
-  Place(title.Owner(), {0.5f, 1}, {}, {224, 26});
+  Pin(title.Owner(), {0.5f, 1}, {}, {224, 26});
   platform::TextLabel& text = Label(block, "UISTPanelBody", kPale);
-  Place(text.Owner(), {0.5f, 0}, {}, {224, 114});
+  Pin(text.Owner(), {0.5f, 0}, {}, {224, 114});
   text.SetLineSlots(5);
   panel.SetActive(false);
   return panel;
@@ -82,10 +74,10 @@ void BuildTutorialWindow(SceneObject& canvas, UIGameCanvas& registry,
 
   SceneObject& header =
       scene_kit::AnimatedWidgetChild(window, "UISTHeader", resources, kTutorialSet);
-  Picture(Place(header, {0.5f, 1}, {0, -12}, {300, 40}), "UI/Tutorials/TutorialHeader");
+  Picture(Pin(header, {0.5f, 1}, {0, -12}, {300, 40}), "UI/Tutorials/TutorialHeader");
   Decoration(header);
-  Picture(Decoration(Place(scene_kit::WidgetChild(header, "UISTHeaderMark"), {0, 0.5f}, {10, 0},
-                           {24, 24})),
+  Picture(Decoration(
+              Pin(scene_kit::WidgetChild(header, "UISTHeaderMark"), {0, 0.5f}, {10, 0}, {24, 24})),
           "UI/Tutorials/TutorialHeaderMark");
   platform::TextLabel& title = Label(header, "UISTHeaderTitle", kTitleGold);
   Stretch(title.Owner(), {-60, -6});
@@ -100,17 +92,17 @@ void BuildTutorialWindow(SceneObject& canvas, UIGameCanvas& registry,
 
   SceneObject& footer =
       scene_kit::AnimatedWidgetChild(window, "UISTFooter", resources, kTutorialSet);
-  Picture(Place(footer, {0.5f, 0}, {0, 8}, {300, 60}), "UI/Tutorials/TutorialFooter");
+  Picture(Pin(footer, {0.5f, 0}, {0, 8}, {300, 60}), "UI/Tutorials/TutorialFooter");
   constexpr Vector2 kButton{52, 52};
   SceneObject& back =
       BuildCornerButton(footer, "UISTButtonBack", "UI/Tutorials/TutorialIconBack", resources);
-  Place(back, {0, 0.5f}, {14, 0}, kButton);
+  Pin(back, {0, 0.5f}, {14, 0}, kButton);
   SceneObject& close =
       BuildCornerButton(footer, "UISTButtonClose", "UI/Tutorials/TutorialIconClose", resources);
-  Place(close, {0.5f, 0.5f}, {}, kButton);
+  Pin(close, {0.5f, 0.5f}, {}, kButton);
   SceneObject& next =
       BuildCornerButton(footer, "UISTButtonNext", "UI/Tutorials/TutorialIconNext", resources);
-  Place(next, {1, 0.5f}, {-14, 0}, kButton);
+  Pin(next, {1, 0.5f}, {-14, 0}, kButton);
   tutorials.UISTFooter = &footer;
   tutorials.UISTButtonBack = &back;
   tutorials.UISTButtonClose = &close;
@@ -145,13 +137,13 @@ void BuildStoryPages(SceneObject& canvas, UIGameCanvas& registry, const LevelRes
 
   SceneObject& image = scene_kit::AnimatedWidgetChild(pages, "UISIImage", resources, kStorySet);
   // Picture, text and button as one column in the middle of any screen.
-  Decoration(Place(image, {0.5f, 0.5f}, {0, 70}, {384, 216}));
+  Decoration(Pin(image, {0.5f, 0.5f}, {0, 70}, {384, 216}));
   scene_kit::ImageOf(image)->SetColor({1, 1, 1, 0});
   story.UISIImage = scene_kit::ImageOf(image);
 
   SceneObject& frame =
       scene_kit::AnimatedWidgetChild(pages, "UISIBackgroundTextContainer", resources, kStorySet);
-  Picture(Decoration(Place(frame, {0.5f, 0.5f}, {0, -106}, {560, 124})),
+  Picture(Decoration(Pin(frame, {0.5f, 0.5f}, {0, -106}, {560, 124})),
           "UI/Interstitials/InterstitialTextFrame");
   scene_kit::ImageOf(frame)->SetColor({1, 1, 1, 0});
   story.UISIBackgroundTextContainer = &frame;
@@ -163,7 +155,7 @@ void BuildStoryPages(SceneObject& canvas, UIGameCanvas& registry, const LevelRes
 
   SceneObject& next = BuildCornerButton(pages, "UISIButtonClose",
                                         "UI/Interstitials/InterstitialIconNext", resources);
-  Place(next, {0.5f, 0.5f}, {0, -204}, {56, 56});
+  Pin(next, {0.5f, 0.5f}, {0, -204}, {56, 56});
   next.SetActive(false);
   OnClick(next, [&story] { story.InputInterstitialNext(); });
   story.UISIButtonClose = &next;
