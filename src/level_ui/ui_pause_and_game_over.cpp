@@ -190,6 +190,10 @@ void UIPauseAndGameOver::InputPlayNextLevel() {
 }
 
 void UIPauseAndGameOver::InputPauseUIDeactivate() {
+  // The resume command acts in any state; its button only while the pause shows on top (not
+  // under the tutorials opened from it, which would leave the window over a running level).
+  const GameLogic* logic = Logic();
+  if (logic == nullptr || logic->gameState != GameStates::OnPauseState) return;
   if (hero != nullptr && UserInput::IsEnabled()) hero->InputPauseUIDeactivate();
 }
 

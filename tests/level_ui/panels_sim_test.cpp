@@ -17,10 +17,13 @@ std::vector<std::string> States(const sim_test::SimRun& run) {
 }
 
 TEST(PanelsThroughSim, PauseOpensTheTutorialsAndEachCloseGoesBackWhereItCameFrom) {
-  const auto run = RunScript(kFixtures + "corridor.lvl", "pause\ntutorial\nkey confirm\nresume\n");
+  // Resume under the open tutorials does nothing: the window would stay over a running level.
+  const auto run =
+      RunScript(kFixtures + "corridor.lvl", "pause\ntutorial\nresume\nkey confirm\nresume\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(States(run), (std::vector<std::string>{"OnHoldState", "OnPauseState", "OnTutorialState",
-                                                   "OnPauseState", "OnHoldState"}));
+  EXPECT_EQ(States(run),
+            (std::vector<std::string>{"OnHoldState", "OnPauseState", "OnTutorialState",
+                                      "OnTutorialState", "OnPauseState", "OnHoldState"}));
   EXPECT_EQ(run.Last()["hero"]["cell"], "C00");
 }
 
