@@ -183,12 +183,12 @@ def tutorial_pictures():
     on_cell(pic, x0, 2, "Sprites/Hero/Idle"); pic.arrow(cell_centre(x0, 0), 6, "right", ENERGY, 60)
     # 8: walkers, bumps, ambush.
     pic = new(8, 1); x0 = board(pic)
-    on_cell(pic, x0, 1, E + "enemyStaticDual01Idle_Side"); pic.arrow(cell_centre(x0, 1) + 10, 10, "right", RED)
+    on_cell(pic, x0, 1, E + "enemyMoving01Walk_00_Side"); pic.arrow(cell_centre(x0, 1) + 10, 10, "right", RED)
     pic = new(8, 2); x0 = board(pic)
-    on_cell(pic, x0, 0, E + "enemyStaticDual01Idle_Side"); on_cell(pic, x0, 1, "Sprites/Effects/BumpClash_01")
-    on_cell(pic, x0, 2, E + "enemyStaticDual01Idle_Side", flip=True)
+    on_cell(pic, x0, 0, E + "enemyMoving01Idle_Side"); on_cell(pic, x0, 1, "Sprites/Effects/BumpClash_01")
+    on_cell(pic, x0, 2, E + "enemyMoving01Idle_Side", flip=True)
     pic = new(8, 3); x0 = board(pic)
-    on_cell(pic, x0, 0, "Sprites/Hero/Attack"); on_cell(pic, x0, 1, E + "enemyStaticDual01Idle_Side")
+    on_cell(pic, x0, 0, "Sprites/Hero/Attack"); on_cell(pic, x0, 1, E + "enemyMoving01Walk_01_Side")
     pic.arrow(cell_centre(x0, 1) + 10, 10, "right", RED)
     # 9: stun spark.
     pic = new(9, 1); x0 = board(pic)
