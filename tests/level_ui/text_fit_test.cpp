@@ -101,9 +101,29 @@ float CanvasScale(const SceneObject& object) {
   return 1;
 }
 
-void CollectLabels(SceneObject& object, std::vector<TextLabel*>& out) {
-  if (auto* label = object.GetComponent<TextLabel>()) out.push_back(label);
+// What the test needs of a label, kept after its scene is gone.
+struct LabelBox {
+  std::string name, table, key;
+  bool bound = false;
+  platform::Rect box;
+  int lineSlots = 1;
+  float scale = 1;
+};
+
+void CollectLabels(SceneObject& object, std::vector<LabelBox>& out) {
+  if (auto* label = object.GetComponent<TextLabel>()) {
+    out.push_back({object.Name(), label->Table(), label->Key(), label->IsBound(),
+                   object.GetComponent<platform::RectTransform>()->ScreenRect(), label->LineSlots(),
+                   CanvasScale(object)});
+  }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectLabels(*object.Child(i), out);
+}
+
+// Every label of the scene, after its first frames (the canvas takes its scale from the camera).
+void CollectScene(platform::Engine& engine, std::vector<LabelBox>& out) {
+  engine.RunFrames(2);
+  platform::Scene& scene = engine.ActiveScene();
+  for (std::size_t i = 0; i < scene.RootCount(); ++i) CollectLabels(*scene.Root(i), out);
 }
 
 class TextFitTest : public ::testing::Test {
@@ -142,10 +162,13 @@ TEST_F(TextFitTest, EveryStringFitsTheLabelThatShowsIt) {
     ASSERT_TRUE(skarnwell::LoadSimLevel(
         engine, std::string(SKARNWELL_TEST_DATA_DIR) + "/app/fixtures/corridor.lvl", error))
         << error;
-    engine.RunFrames(2);  // the canvas takes its scale from the camera
-    std::vector<TextLabel*> labels;
-    platform::Scene& scene = engine.ActiveScene();
-    for (std::size_t i = 0; i < scene.RootCount(); ++i) CollectLabels(*scene.Root(i), labels);
+    // A level, then the menu screens of the build list.
+    std::vector<LabelBox> labels;
+    CollectScene(engine, labels);
+    for (const char* screen : {"TitleScreen", "LevelSelectionScreen"}) {
+      ASSERT_TRUE(engine.Scenes().LoadSceneNow(screen)) << screen;
+      CollectScene(engine, labels);
+    }
     ASSERT_FALSE(labels.empty());
 
     for (int locale = 0; locale < static_cast<int>(platform::Localization::Locales().size());
@@ -155,16 +178,16 @@ TEST_F(TextFitTest, EveryStringFitsTheLabelThatShowsIt) {
       for (const Table& table : tables) {
         for (const std::string& key : table.keys) {
           // Where the text shows: labels bound to it, and labels the game fills from it.
-          std::vector<std::pair<TextLabel*, const ShownIn*>> shown;
-          for (TextLabel* label : labels) {
-            if (label->IsBound() && label->Table() == table.name && label->Key() == key) {
-              shown.emplace_back(label, nullptr);
+          std::vector<std::pair<const LabelBox*, const ShownIn*>> shown;
+          for (const LabelBox& label : labels) {
+            if (label.bound && label.table == table.name && label.key == key) {
+              shown.emplace_back(&label, nullptr);
             }
           }
           for (const ShownIn& rule : Dynamic()) {
             if (table.name != rule.table || !rule.keys(key)) continue;
-            for (TextLabel* label : labels) {
-              if (label->Owner().Name() == rule.label) shown.emplace_back(label, &rule);
+            for (const LabelBox& label : labels) {
+              if (label.name == rule.label) shown.emplace_back(&label, &rule);
             }
           }
           EXPECT_FALSE(shown.empty()) << table.name << " " << key << ": no label shows it";
@@ -172,26 +195,25 @@ TEST_F(TextFitTest, EveryStringFitsTheLabelThatShowsIt) {
           EXPECT_TRUE(engine.Strings().HasText(table.name, key))
               << table.name << "." << language << " lacks " << key;
           for (const auto& [label, rule] : shown) {
-            std::string words = text + (rule != nullptr ? rule->suffix : "");
-            const platform::Rect box =
-                label->Owner().GetComponent<platform::RectTransform>()->ScreenRect();
-            platform::sdl::LabelLayout layout = platform::sdl::LayOutLabel(
-                words, label->LineSlots(), box, CanvasScale(label->Owner()));
+            const std::string words = text + (rule != nullptr ? rule->suffix : "");
+            const platform::Rect& box = label->box;
+            platform::sdl::LabelLayout layout =
+                platform::sdl::LayOutLabel(words, label->lineSlots, box, label->scale);
             if (rule != nullptr && rule->line >= 0) {
               const auto line = static_cast<std::size_t>(rule->line);
               ASSERT_LT(line, layout.lines.size()) << table.name << " " << key;
-              layout = platform::sdl::LayOutLabel(layout.lines[line], label->LineSlots(), box,
-                                                  CanvasScale(label->Owner()));
+              layout = platform::sdl::LayOutLabel(layout.lines[line], label->lineSlots, box,
+                                                  label->scale);
             }
-            EXPECT_LE(static_cast<int>(layout.lines.size()), std::max(label->LineSlots(), 1))
+            EXPECT_LE(static_cast<int>(layout.lines.size()), std::max(label->lineSlots, 1))
                 << table.name << "." << language << " " << key << ": more lines than "
-                << label->Owner().Name() << " holds";
+                << label->name << " holds";
             for (const std::string& line : layout.lines) {
               const int width = text_->LineWidth(line, layout.pixelSize);
               EXPECT_LE(width, static_cast<int>(box.width))
                   << table.name << "." << language << " " << key << ": \"" << line << "\" is "
-                  << width << " px wide in " << label->Owner().Name() << "'s "
-                  << static_cast<int>(box.width) << " px at " << layout.pixelSize << " px";
+                  << width << " px wide in " << label->name << "'s " << static_cast<int>(box.width)
+                  << " px at " << layout.pixelSize << " px";
             }
           }
         }
