@@ -41,6 +41,13 @@ struct ShownIn {
 std::function<bool(const std::string&)> Starts(std::string prefix) {
   return [prefix](const std::string& key) { return key.rfind(prefix, 0) == 0; };
 }
+// Keys that start with `prefix` and end with `suffix`.
+std::function<bool(const std::string&)> Ends(std::string suffix, std::string prefix) {
+  return [suffix, prefix](const std::string& key) {
+    return key.rfind(prefix, 0) == 0 && key.size() >= suffix.size() &&
+           key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0;
+  };
+}
 std::function<bool(const std::string&)> Has(std::string part) {
   return [part](const std::string& key) { return key.find(part) != std::string::npos; };
 }
@@ -60,6 +67,11 @@ const std::vector<ShownIn>& Dynamic() {
       {"Strings_UITutorials", Has("_TITLE_"), "UISTPanelTitle"},
       {"Strings_UITutorials", Has("_TEXT_"), "UISTPanelBody"},
       {"Strings_UIInterstitials", Starts("UIINTERSTITIAL_"), "UISIText"},
+      // The options' sub-menu shows the chosen entry's name and description.
+      {"Strings_UITitleScreen", Ends("_NAME", "UITITLESCREEN_SUBMENU_"),
+       "OptionsScreenSubMenuTitle"},
+      {"Strings_UITitleScreen", Ends("_DESCRIPTION", "UITITLESCREEN_SUBMENU_"),
+       "OptionsScreenSubMenuDescription"},
   };
   return rules;
 }
