@@ -2,7 +2,8 @@
 
 // A corridor level with any level number, played in the real level scene on the virtual clock,
 // for the tests of the pause and level-end menu, the tutorials and the story pages: the hero at
-// C00, an enemy facing away at C02, the goal at C04 (four steps right win every medal).
+// C00, an enemy facing away at C02, the treasure at C01, the goal at C04 (four steps right win
+// every medal).
 
 #include <gtest/gtest.h>
 
@@ -23,27 +24,14 @@
 
 namespace panel_test {
 
+// The corridor fixture of the sim tests with its level line changed.
 inline std::string CorridorLevel(int levelNumber) {
-  return "level " + std::to_string(levelNumber) + R"(
-defeat 1
-goal C04
-treasure C01
-hero C00 facingRight
-
-board
-A  .  .  .  .  .  .  .  .  .
-
-B  .  .  .  .  .  .  .  .  .
-
-C  o--o--o--o--o  .  .  .  .
-
-D  .  .  .  .  .  .  .  .  .
-
-E  .  .  .  .  .  .  .  .  .
-end
-
-enemy enemyStatic C02 facingRight
-)";
+  std::ifstream in(std::string(SKARNWELL_TEST_DATA_DIR) + "/app/fixtures/corridor.lvl");
+  std::string text, line;
+  while (std::getline(in, line)) {
+    text += (line.rfind("level ", 0) == 0 ? "level " + std::to_string(levelNumber) : line) + "\n";
+  }
+  return text;
 }
 
 class PanelLevel : public ::testing::Test {
