@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "hero/hero.h"
 #include "input/user_input.h"
 #include "level_ui/panel_animations.h"
 #include "level_ui/ui_pause_and_game_over.h"
@@ -179,8 +178,11 @@ platform::Sequence UISceneTutorials::TutorialCloseActions(bool clickVerifier) {
   GameLogic* logic = Logic();
   if (tutorialOnStartVerifier) {
     tutorialOnStartVerifier = false;
-    if (logic != nullptr) logic->gameState = GameStates::OnStartState;
-    if (Hero* hero = GetEngine().FindComponent<Hero>("Hero")) hero->HeroGetAvailablePositions();
+    if (logic != nullptr) {
+      logic->gameState = GameStates::OnStartState;
+      // The hero's steps, and the cells woken so the first turn can be tapped.
+      logic->FirstTurnOffer();
+    }
   } else {
     if (logic != nullptr) {
       logic->gameState = gameStateVerifier == GameStates::OnGoalState ? GameStates::OnGoalState

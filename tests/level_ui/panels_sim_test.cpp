@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/sim_runner.h"
+#include "level_ui/panel_level.h"
 
 namespace {
 
@@ -49,6 +50,17 @@ TEST(PanelsThroughSim, LevelOneReadsTheStoryThenTheFirstTutorialThenPlays) {
   EXPECT_EQ(states[5], "OnTutorialState");
   EXPECT_EQ(states[6], "OnHoldState");
   EXPECT_EQ(run.Last()["hero"]["cell"], "C01");
+}
+
+TEST(PanelsThroughSim, AfterTheTutorialAtTheStartTheFirstTurnTakesATap) {
+  test_support::TempFolder folder("panels-sim");
+  const std::string level = (folder.Path() / "level02.lvl").string();
+  std::ofstream(level) << panel_test::CorridorLevel(2);
+  const auto run = RunScript(level, "key confirm\ntap C01\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(States(run)[0], "OnTutorialState");
+  EXPECT_EQ(run.Last()["hero"]["cell"], "C01");
+  EXPECT_EQ(run.Last()["turn"], 1);
 }
 
 }  // namespace
