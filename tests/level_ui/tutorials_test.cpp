@@ -164,6 +164,14 @@ TEST_F(TutorialsTest, FromThePauseMenuPagesRoundTheUnlockedTutorials) {
   engine_.RunFor(0.3);
   EXPECT_EQ(State(), GameStates::OnPauseState);
   EXPECT_EQ(engine_.Events().SelectedObject(), menu_->buttonTutorial);
+  // Back closes the window on top: the tutorials, then the pause.
+  Key(GameKey::Confirm);
+  ASSERT_EQ(State(), GameStates::OnTutorialState);
+  Key(GameKey::Back);
+  engine_.RunFor(0.3);
+  EXPECT_EQ(State(), GameStates::OnPauseState);
+  Key(GameKey::Back);
+  EXPECT_EQ(State(), GameStates::OnHoldState);
 }
 
 TEST_F(TutorialsTest, WithOneUnlockedTheWindowHasNoPagingAndPagingDoesNothing) {
