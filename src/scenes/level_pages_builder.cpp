@@ -5,12 +5,14 @@
 #include "level_ui/ui_scene_interstitials.h"
 #include "level_ui/ui_scene_tutorials.h"
 #include "menus/ui_game_canvas.h"
+#include "platform/animation_player.h"
 #include "platform/scene_object.h"
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_text.h"
 #include "scenes/level_hud_builder.h"
+#include "scenes/level_resources.h"
 #include "scenes/scene_object_kit.h"
 
 namespace skarnwell {
@@ -30,6 +32,12 @@ constexpr std::string_view kStorySet = "UISceneInterstitials";
 constexpr platform::Color kNight{0.04f, 0.05f, 0.1f, 1};
 constexpr platform::Color kTitleGold{0.97f, 0.85f, 0.38f, 1};
 constexpr platform::Color kPale{0.9f, 0.93f, 1, 1};
+
+// An animation player of the set on an interface object (no sprite of the world).
+void PlaysClips(SceneObject& object, const LevelResources& resources, std::string_view setName) {
+  object.AddComponent<platform::AnimationPlayer>().SetAnimationSet(
+      resources.AnimationSetNamed(setName));
+}
 
 platform::TextLabel& Label(SceneObject& parent, std::string name, platform::Color colour) {
   platform::TextLabel& label = scene_kit::TextChild(parent, std::move(name));
@@ -69,7 +77,7 @@ void BuildTutorialWindow(SceneObject& canvas, UIGameCanvas& registry,
   SceneObject& window = scene_kit::HiddenChild(canvas, "UISceneTutorials");
   scene_kit::Widget(window).SetColor({0.04f, 0.05f, 0.1f, 0.85f});
   Stretch(window);
-  scene_kit::Animated(window, resources, kTutorialSet);
+  PlaysClips(window, resources, kTutorialSet);
   auto& tutorials = window.AddComponent<UISceneTutorials>();
 
   SceneObject& header =
@@ -81,7 +89,7 @@ void BuildTutorialWindow(SceneObject& canvas, UIGameCanvas& registry,
           "UI/Tutorials/TutorialHeaderMark");
   platform::TextLabel& title = Label(header, "UISTHeaderTitle", kTitleGold);
   Stretch(title.Owner(), {-60, -6});
-  scene_kit::Animated(title.Owner(), resources, kTutorialSet);
+  PlaysClips(title.Owner(), resources, kTutorialSet);
   tutorials.UISTHeader = &header;
 
   SceneObject& container = window.CreateChild("UISTPanelsContainer");
@@ -150,7 +158,7 @@ void BuildStoryPages(SceneObject& canvas, UIGameCanvas& registry, const LevelRes
   platform::TextLabel& text = Label(frame, "UISIText", kPale);
   Stretch(text.Owner(), {-40, -24});
   text.SetLineSlots(4);
-  scene_kit::Animated(text.Owner(), resources, kStorySet);
+  PlaysClips(text.Owner(), resources, kStorySet);
   story.UISIText = &text;
 
   SceneObject& next = BuildCornerButton(pages, "UISIButtonClose",
