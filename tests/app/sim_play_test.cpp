@@ -71,7 +71,9 @@ TEST(SimPlay, TheLevelEndLeadsToReplayNextLevelAndLevelSelection) {
     const char* order;
     const char* scene;
   };
-  for (const Case& c : {Case{"replay", "Area1Level3"}, Case{"next", "Area1Level4"},
+  // The corridor plays as level 3 and data/levels has no level 4 yet: next goes back to the
+  // level selection (SimInputTest plays on into a next level that exists).
+  for (const Case& c : {Case{"replay", "Area1Level3"}, Case{"next", "LevelSelectionScreen"},
                         Case{"menu", "LevelSelectionScreen"}}) {
     SCOPED_TRACE(c.order);
     SimRun run = RunScript(kFixtures + "corridor.lvl", win + c.order + "\n");

@@ -189,19 +189,19 @@ TEST_F(TutorialsTest, WithOneUnlockedTheWindowHasNoPagingAndPagingDoesNothing) {
 }
 
 TEST_F(TutorialsTest, FromTheLevelEndClosingReturnsToTheLevelEnd) {
-  Start(3, 2);
+  Start(2, 3);  // 1 to 3 won: no tutorial at the start of level 2, three unlocked
   Win();
   Tap(menu_->buttonTutorial);
   ASSERT_EQ(State(), GameStates::OnTutorialState);
   EXPECT_EQ(tutorials_->gameStateVerifier, GameStates::OnGoalState);
-  EXPECT_EQ(tutorials_->currentSelectedTutorial, 3) << "winning 1 to 3 unlocked tutorial 3";
+  EXPECT_EQ(tutorials_->currentSelectedTutorial, 3) << "the newest";
   Tap(tutorials_->UISTButtonClose);
   engine_.RunFor(0.3);
   EXPECT_EQ(State(), GameStates::OnGoalState);
   EXPECT_EQ(tutorials_->gameStateVerifier, GameStates::None);
   Tap(menu_->buttonPlayNext);
   EXPECT_TRUE(
-      engine_.RunUntil([this] { return engine_.Scenes().ActiveSceneName() == "Area1Level4"; }, 5));
+      engine_.RunUntil([this] { return engine_.Scenes().ActiveSceneName() == "Area1Level3"; }, 5));
 }
 
 TEST_F(TutorialsTest, RelaysDoNothingWhileInputIsClosed) {
