@@ -84,6 +84,15 @@ void TextRenderer::DrawCentred(const std::string& text, int pixelSize, Color col
               static_cast<int>(box.y + (box.height - height) * 0.5f));
 }
 
+int TextRenderer::LineWidth(const std::string& text, int pixelSize) {
+  TTF_Font* font = FontOfSize(pixelSize);
+  int width = 0, height = 0;
+  if (font == nullptr || text.empty() || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) {
+    return 0;
+  }
+  return width;
+}
+
 int TextRenderer::DrawAt(const std::string& text, int pixelSize, Color colour, int x, int y) {
   SDL_Texture* texture = LineTexture(text, pixelSize);
   if (texture == nullptr) return pixelSize;

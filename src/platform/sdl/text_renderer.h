@@ -28,6 +28,8 @@ class TextRenderer {
 
   // Centres the line in `box` (SDL pixels, y down).
   void DrawCentred(const std::string& text, int pixelSize, Color colour, Rect box);
+  // The drawn width of a line in pixels; 0 when text is not drawn.
+  int LineWidth(const std::string& text, int pixelSize);
   // Top-left corner at (x, y); returns the line height.
   int DrawAt(const std::string& text, int pixelSize, Color colour, int x, int y);
 

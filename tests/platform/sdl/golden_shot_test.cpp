@@ -34,13 +34,16 @@ struct GoldenCase {
 };
 
 const GoldenCase kGoldenCases[] = {
-    {"area1-level01-start", "area1/level01.lvl", "", "3"},
-    {"area1-level02-after-a-step", "area1/level02.lvl", "swipe right\n", "5"},
-    // Level 1 won with all three medals: the level-end menu.
+    // Level 1 opens on the first page of the story.
+    {"area1-level01-start", "area1/level01.lvl", "", "4"},
+    // The tutorial closed, then one step.
+    {"area1-level02-after-a-step", "area1/level02.lvl", "key confirm\nswipe right\n", "8"},
+    // Level 1 won with all three medals after the story and the tutorial: the level-end menu.
     {"area1-level01-won", "area1/level01.lvl",
+     "wait 3\nkey confirm\nkey confirm\nkey confirm\nkey confirm\nkey confirm\n"
      "swipe right\nswipe right\nswipe right\nswipe up\nswipe down\nswipe right\nswipe right\n"
      "swipe right\n",
-     "40"},
+     "60"},
 };
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
