@@ -21,19 +21,21 @@ struct Command {
 };
 
 constexpr std::array kCommands{
-    Command{"play", "play LEVEL_FILE [--frames N]", "open one level file in the window", true},
-    Command{"sim", "sim LEVEL_FILE [--save FILE] [--set KEY=VALUE]... [--commands FILE]",
-            "run a level with no window, driven by commands", true},
+    Command{"play", "play [LEVEL_FILE] [--frames N]",
+            "open one level file in the window (none: the whole game)", true},
+    Command{"sim", "sim [LEVEL_FILE] [--save FILE] [--set KEY=VALUE]... [--commands FILE]",
+            "run a level (none: the game from its title) with no window, driven by commands", true},
     Command{"check", "check LEVEL_FILE...", "validate level files", true},
     Command{"solve", "solve LEVEL_FILE", "prove a level winnable and find its fewest turns", false},
-    Command{"shot", "shot LEVEL_FILE --out FILE.png [--commands FILE] [--at SECONDS] [--size WxH]",
-            "render a level to PNG without a display", true},
+    Command{"shot",
+            "shot [LEVEL_FILE] --out FILE.png [--commands FILE] [--at SECONDS] [--size WxH]",
+            "render a level (none: the game's screens) to PNG without a display", true},
 };
 
 void PrintHelp(std::ostream& out) {
   out << "Skarnwell: a turn-based puzzle game.\n\n"
          "usage: skarnwell [--help | --version]\n"
-         "       skarnwell                 start the game at level 1\n";
+         "       skarnwell [--frames N]    start the game at the title screen\n";
   for (const Command& command : kCommands) {
     out << "       skarnwell " << command.synopsis << "\n"
         << "           " << command.summary << "\n";
@@ -50,7 +52,8 @@ const Command* FindCommand(std::string_view name) {
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.empty()) return RunPlay({}, out, err);
+  // The game itself, from the title screen (`--frames N` as for play).
+  if (args.empty() || args[0] == "--frames") return RunPlay(args, out, err);
   const std::string& first = args[0];
   if (first == "--help" || first == "-h" || first == "help") {
     PrintHelp(out);

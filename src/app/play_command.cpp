@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 
 #include "app/command_line.h"
@@ -12,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/process_age.h"
 #include "platform/resources.h"
+#include "platform/review_service.h"
 #include "platform/sdl/mixer_backend.h"
 #include "platform/sdl/sdl_app.h"
 
@@ -61,10 +61,6 @@ std::vector<std::string> HelpLines() {
 
 }  // namespace
 
-std::string DefaultLevelFile() {
-  return std::string(SKARNWELL_DATA_DIR) + "/levels/area1/level01.lvl";
-}
-
 int RunPlay(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err) {
   // `--frames N` closes the window after N frames: for smoke tests and start-up timing.
   std::vector<std::string> args;
@@ -86,17 +82,15 @@ int RunPlay(const std::vector<std::string>& arguments, std::ostream&, std::ostre
     err << "skarnwell play: expected one LEVEL_FILE\n";
     return kExitUsage;
   }
-  const std::string level = args.empty() ? DefaultLevelFile() : args[0];
-  if (args.empty() && !std::filesystem::exists(level)) {
-    err << "skarnwell: the first level " << level << " is missing; try skarnwell play FILE\n";
-    return kExitUsage;
-  }
   platform::Engine engine(std::make_unique<platform::RealClock>());
   // A refused art or clip file must be seen by whoever plays; info lines stay in the log.
   engine.Log().SetEcho(&err, platform::LogLevel::Warning);
   engine.GetResources().SetPixelsWanted(true);
+  // There is no store to rate the game in: a review request only writes to the log.
+  engine.SetReviewService(std::make_unique<platform::DesktopReviewService>(engine.Log()));
   std::string error;
-  if (!LoadSimLevel(engine, level, error)) {
+  // No level file: the whole game, from the title screen.
+  if (args.empty() ? !LoadGame(engine, error) : !LoadSimLevel(engine, args[0], error)) {
     err << error;
     return kExitUsage;
   }

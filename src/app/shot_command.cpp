@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/sim_options.h"
 #include "app/sim_session.h"
 #include "platform/resources.h"
 #include "platform/sdl/png_shot.h"
@@ -42,6 +43,11 @@ bool TakeOption(const std::string& name, const std::string& value, ShotOptions& 
     options.commandsFile = value;
   } else if (name == "--at") {
     if (!ParseSeconds(value, options.atSeconds)) error = "--at needs seconds, not '" + value + "'";
+  } else if (name == "--set") {
+    const auto set = ParseSimOptions({"--set", value}, error);
+    if (set)
+      options.storeSets.insert(options.storeSets.end(), set->storeSets.begin(),
+                               set->storeSets.end());
   } else if (name == "--size") {
     if (!ParseSize(value, options.width, options.height)) {
       error = "--size needs WIDTHxHEIGHT, not '" + value + "'";
@@ -70,8 +76,8 @@ std::optional<ShotOptions> ParseShotOptions(const std::vector<std::string>& args
     }
     if (!error.empty()) return std::nullopt;
   }
-  if (options.levelFile.empty()) error = "expected a LEVEL_FILE";
-  if (error.empty() && options.outFile.empty()) error = "expected --out FILE.png";
+  // Without a level file the game runs from its title screen, so menus can be shot too.
+  if (options.outFile.empty()) error = "expected --out FILE.png";
   if (!error.empty()) return std::nullopt;
   return options;
 }
@@ -97,6 +103,7 @@ int RunShot(const std::vector<std::string>& args, std::ostream&, std::ostream& e
   std::ostream discard(nullptr);  // the state lines are sim's business
   SimOptions sim;
   sim.levelFile = options->levelFile;
+  sim.storeSets = options->storeSets;
   SimSession session(sim, discard, err);
   platform::Engine& engine = session.GetEngine();
   engine.GetScreen() = {options->width, options->height};

@@ -3,6 +3,7 @@
 #include "hero/hero.h"
 #include "input/controls_swipe_game_scene.h"
 #include "input/user_input.h"
+#include "menus/menu_screen.h"
 #include "platform/engine.h"
 #include "platform/event_system.h"
 #include "platform/ui_button.h"
@@ -112,6 +113,13 @@ int KeyboardControls::SkillPanelDirection(GameKey key) {
 void KeyboardControls::HandleKey(platform::Engine& engine, GameKey key) {
   if (!UserInput::IsEnabled()) return;
   const Level level = FindLevel(engine);
+  // A menu scene decides for itself what each key means on the screen it shows.
+  if (level.gameLogic == nullptr) {
+    if (auto* menu = engine.FindObjectOfType<MenuScreen>()) {
+      menu->OnMenuKey(key);
+      return;
+    }
+  }
   switch (key) {
     case GameKey::Up:
     case GameKey::Down:

@@ -17,9 +17,12 @@ TEST(PlayCommandTest, ABadLevelFileIsReportedBeforeAnyWindowOpens) {
   EXPECT_NE(err.str().find("expected one LEVEL_FILE"), std::string::npos) << err.str();
 }
 
-TEST(PlayCommandTest, TheGameWithoutArgumentsOpensTheFirstLevel) {
-  const std::string level = skarnwell::DefaultLevelFile();
-  EXPECT_NE(level.find("levels/area1/level01.lvl"), std::string::npos) << level;
+TEST(PlayCommandTest, TheGameWithoutALevelFileStartsAtTheTitleScreen) {
+  platform::Engine engine;
+  std::string error;
+  ASSERT_TRUE(skarnwell::LoadGame(engine, error)) << error;
+  EXPECT_EQ(engine.Scenes().ActiveSceneName(), "TitleScreen");
+  EXPECT_EQ(engine.Scenes().BuildIndexOf("Area1Level1"), 2) << "levels follow the two menus";
 }
 
 TEST(PlayCommandTest, TheWindowRunsTheLevelOnTheRealClockAndCloses) {
