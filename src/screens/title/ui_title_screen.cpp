@@ -1,6 +1,7 @@
 #include "screens/title/ui_title_screen.h"
 
 #include <utility>
+#include <vector>
 
 #include "audio/audio_manager.h"
 #include "input/user_input.h"
@@ -16,6 +17,7 @@
 #include "platform/localization.h"
 #include "platform/persistent_store.h"
 #include "platform/resources.h"
+#include "platform/scene.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui_button.h"
 #include "platform/ui_canvas.h"
@@ -117,8 +119,26 @@ bool UITitleScreen::InputEnabled() const {
   return UserInput::IsEnabled();
 }
 
+namespace {
+
+// Inactive ones too: an entry may be chosen while its menu is still hidden behind the options.
+SceneObject* FindInScene(const platform::Scene& scene, std::string_view name) {
+  std::vector<SceneObject*> open;
+  for (std::size_t i = scene.RootCount(); i-- > 0;) open.push_back(scene.Root(i));
+  while (!open.empty()) {
+    SceneObject* object = open.back();
+    open.pop_back();
+    if (object == nullptr || object->IsDestroyed()) continue;
+    if (object->Name() == name) return object;
+    for (std::size_t i = object->ChildCount(); i-- > 0;) open.push_back(object->Child(i));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void UITitleScreen::Select(std::string_view objectName) {
-  GetEngine().Events().SetSelectedObject(GetEngine().FindObject(objectName));
+  GetEngine().Events().SetSelectedObject(FindInScene(Owner().GetScene(), objectName));
 }
 
 void UITitleScreen::PlaySound(std::string_view name, float delay) {
@@ -239,7 +259,7 @@ void UITitleScreen::SkipTitleStartScreens(bool skippedOnClickVerifier) {
 
 void UITitleScreen::StartTitleScreen() {
   if (!skipStartScreensOnClickVerifier) {
-    SceneObject* start = GetEngine().FindObject("TitleScreenButtonGameStart");
+    SceneObject* start = FindInScene(Owner().GetScene(), "TitleScreenButtonGameStart");
     if (auto* entry = platform::ComponentOf<UIGeneralButton>(start)) {
       entry->buttonOnStartSoundVerifier = true;
     }
