@@ -22,6 +22,8 @@
 #include "platform/persistent_store.h"
 #include "platform/review_service.h"
 #include "progress/save_data.h"
+#include "scenes/build_list.h"
+#include "scenes/level_source.h"
 #include "screens/level_selection/ui_level_selection_screen.h"
 #include "screens/title/ui_title_screen.h"
 
@@ -37,13 +39,14 @@ class ScreensTest : public ::testing::Test {
 
   ScreensTest() { NewRun(); }
 
-  // A fresh process: nothing of the run before carries over but the store's contents.
-  void NewRun() {
+  // A fresh process: nothing of the run before carries over but the store's contents, unless
+  // the player's progress is to start over too.
+  void NewRun(bool keepSave = true) {
     skarnwell::UserInput::ResetRunState();
     skarnwell::SaveData::ResetRunState();
     skarnwell::AudioManager::ResetRunState();
     auto next = std::make_unique<platform::Engine>();
-    if (engine_ != nullptr) {
+    if (engine_ != nullptr && keepSave) {
       for (const auto& [key, value] : engine_->Store().Entries()) next->Store().SetInt(key, value);
     }
     engine_ = std::move(next);
@@ -64,6 +67,18 @@ class ScreensTest : public ::testing::Test {
   void LaunchToTitle(std::vector<std::pair<std::string, int>> sets = {}) {
     Launch(std::move(sets));
     Run(kStartScreensSeconds);
+  }
+
+  // The level selection as the title leads to it, over `levels` instead of the game's files.
+  void OpenLevelSelection(const skarnwell::LevelSource& levels,
+                          std::vector<std::pair<std::string, int>> sets = {}) {
+    skarnwell::SaveData::OnStart(Store());  // the title screen's first visit
+    for (const auto& [key, value] : sets) Store().SetInt(key, value);
+    skarnwell::RegisterBuildList(engine_->Scenes(), levels);
+    ASSERT_TRUE(engine_->Scenes().LoadSceneNow("LevelSelectionScreen"));
+    engine_->RunFrame();
+    Settle();
+    engine_->RunFor(1);  // the bars fill after 0.75 s, in 0.4 s
   }
 
   void Run(double seconds) { engine_->RunFor(seconds); }

@@ -47,7 +47,7 @@ TEST_F(TitleStartTest, SkippedStartScreensEndSoonerAndAClickLeavesNothingSelecte
   for (const Case& c :
        {Case{"click", true, ""}, Case{"key", false, "TitleScreenButtonGameStart"}}) {
     SCOPED_TRACE(c.how);
-    NewRun();
+    NewRun(false);
     Launch();
     Run(0.5);
     if (c.byClick) {
@@ -203,7 +203,7 @@ TEST_F(OptionsTest, SoundOffSilencesMusicAndEffectsAndSurvivesARestart) {
 
 TEST_F(OptionsTest, TheSoundMarkerSitsOnTheStoredChoice) {
   for (int stored : {0, 1}) {
-    NewRun();
+    NewRun(false);
     LaunchToTitle({{"SoundData", stored}});
     Press("TitleScreenButtonOptions");
     Key(GameKey::Down);
@@ -277,7 +277,7 @@ TEST_F(OptionsTest, ResetWithYesForgetsEverythingAndWithNoKeepsIt) {
 TEST_F(OptionsTest, ALanguageIndexOutOfRangeKeepsEnglishAndMarksIt) {
   for (int stored : {-3, 2, 77}) {
     SCOPED_TRACE(stored);
-    NewRun();
+    NewRun(false);
     LaunchToTitle({{"LocData", stored}});
     EXPECT_EQ(Engine().Strings().SelectedLocale(), 0);
     EXPECT_TRUE(Shows("Start game"));
