@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/sim_runner.h"
+#include "temp_folder.h"
+
+namespace {
+
+using sim_test::RunSimWith;
+using sim_test::SimRun;
+using Strings = std::vector<std::string>;
+
+Strings List(const nlohmann::json& line, const char* key) {
+  return line[key].get<Strings>();
+}
+
+bool Has(const Strings& list, const std::string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+TEST(SimScreens, WithoutALevelFileTheGameStartsAtTheTitleAndPressesItsWidgets) {
+  SimRun run = RunSimWith({}, "wait 6\npress TitleScreenButtonOptions\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 3u);
+  EXPECT_EQ(run.lines[0]["scene"], "TitleScreen");
+  EXPECT_EQ(List(run.lines[0], "buttons"), Strings{"StartScreens"});
+  EXPECT_EQ(List(run.lines[1], "buttons"),
+            (Strings{"TitleScreenButtonGameStart", "TitleScreenButtonOptions"}));
+  EXPECT_EQ(List(run.lines[1], "texts"), (Strings{"Start game", "Options"}));
+  const Strings options = List(run.lines[2], "buttons");
+  EXPECT_EQ(options.front(), "OptionsScreenButtonSound") << "drawn first, listed first";
+  EXPECT_EQ(options.back(), "OptionsBackButton");
+  EXPECT_TRUE(Has(List(run.lines[2], "texts"), "Credits"));
+  EXPECT_FALSE(Has(options, "TitleScreenButtonOptions")) << "the title menu is put away";
+}
+
+TEST(SimScreens, PressingAnUnknownNameIsAClearErrorAndAHiddenOneDoesNothing) {
+  SimRun unknown = RunSimWith({}, "wait 6\npress TitleScreenButtonNowhere\n");
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_EQ(unknown.err,
+            "<stdin>:2: press: no scene object named 'TitleScreenButtonNowhere' in TitleScreen\n");
+  EXPECT_EQ(unknown.lines.size(), 2u);
+
+  SimRun hidden = RunSimWith({}, "wait 6\npress OptionsScreenSubMenuButton_Sound_Off\n");
+  ASSERT_EQ(hidden.exitCode, 0) << hidden.err;
+  EXPECT_TRUE(hidden.Last()["saved"].empty()) << "the sound sub-menu is not open";
+  EXPECT_EQ(List(hidden.Last(), "buttons"), List(hidden.lines[1], "buttons"));
+
+  SimRun nameless = RunSimWith({}, "press\n");
+  EXPECT_EQ(nameless.exitCode, 2);
+  EXPECT_EQ(nameless.err, "<stdin>:1: press needs the name of a scene object\n");
+}
+
+TEST(SimScreens, SoundOffIsKeptInTheSaveFileAndTheNextRunIsSilent) {
+  test_support::TempFolder folder("skarnwell-sim-screens");
+  ASSERT_TRUE(folder.Made());
+  const std::string save = (folder.Path() / "progress").string();
+  SimRun first = RunSimWith({"--save", save},
+                            "wait 6\npress TitleScreenButtonOptions\n"
+                            "press OptionsScreenButtonSound\n"
+                            "press OptionsScreenSubMenuButton_Sound_Off\n");
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(first.Last()["saved"]["SoundData"], 1);
+
+  SimRun second = RunSimWith({"--save", save},
+                             "wait 6\npress TitleScreenButtonGameStart\n"
+                             "press LevelSelectionBackButton\n");
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_EQ(second.lines[2]["scene"], "LevelSelectionScreen");
+  for (const auto& line : second.lines) EXPECT_TRUE(line["sounds"].empty()) << line["cmd"];
+  EXPECT_EQ(second.lines[0]["saved"]["gameLaunchCountData"], 2) << "the second launch";
+}
+
+TEST(SimScreens, TheLevelSelectionShowsAPreparedSave) {
+  SimRun run = RunSimWith({"--set", "LevelFinishedData_1=1", "--set", "LevelTurnsData_1=7"},
+                          "wait 6\npress TitleScreenButtonGameStart\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const Strings buttons = List(run.Last(), "buttons");
+  EXPECT_TRUE(Has(buttons, "LevelSelectionButtonLevel01"));
+  EXPECT_TRUE(Has(buttons, "LevelSelectionButtonLevel02"));
+  EXPECT_FALSE(Has(buttons, "LevelSelectionButtonLevel03")) << "level 2 is not won yet";
+  EXPECT_FALSE(Has(buttons, "LevelSelectionTabArea1")) << "the shown area's tab is lit";
+  EXPECT_TRUE(Has(List(run.Last(), "texts"), "07 / 08"));
+  EXPECT_TRUE(Has(run.Last()["log"].get<Strings>(), "Total Levels Finished:1"));
+}
+
+}  // namespace
