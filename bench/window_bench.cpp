@@ -5,11 +5,15 @@
 #include <string>
 
 #include "app/sim_level_loader.h"
+#include "audio/audio_manager.h"
+#include "input/user_input.h"
 #include "platform/engine.h"
+#include "platform/event_system.h"
 #include "platform/resources.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/window.h"
+#include "progress/save_data.h"
 
 namespace {
 
@@ -41,5 +45,43 @@ void BM_WindowFrameOfLevelOne(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WindowFrameOfLevelOne)->Unit(benchmark::kMillisecond);
+
+// The level selection with its backdrop, ten plates, medals and bars, reached from the title.
+void BM_WindowFrameOfTheLevelSelection(benchmark::State& state) {
+  platform::sdl::SdlContext::UseHeadlessDrivers();
+  platform::sdl::SdlContext context;
+  std::string error;
+  platform::sdl::Window window;
+  if (!context.Start(error) || !window.Open("bench", 1280, 720, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  skarnwell::UserInput::ResetRunState();
+  skarnwell::SaveData::ResetRunState();
+  skarnwell::AudioManager::ResetRunState();
+  platform::Engine engine;
+  engine.GetScreen() = {1280, 720};
+  engine.GetResources().SetPixelsWanted(true);
+  if (!skarnwell::LoadGame(engine, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine.RunFor(6);  // past the start screens
+  engine.Events().PointerClick(engine.FindObject("TitleScreenButtonGameStart"));
+  engine.RunFor(3);  // the cover, the load, the reveal and the bars
+  if (engine.Scenes().ActiveSceneName() != "LevelSelectionScreen") {
+    state.SkipWithError("the level selection did not open");
+    return;
+  }
+  platform::sdl::Renderer renderer(window.GetRenderer());
+  for (auto _ : state) {
+    engine.RunFrame();
+    renderer.Draw(engine);
+  }
+  state.counters["frame_budget_percent"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * (1.0 / 60.0) / 100.0,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WindowFrameOfTheLevelSelection)->Unit(benchmark::kMillisecond);
 
 }  // namespace
