@@ -1,7 +1,8 @@
-// The window's frame: one update and one draw of an example level at 1280 x 720 with the
-// software renderer, against the 16.7 ms frame budget.
+// The window's frame: one update and one draw of a scene at 1280 x 720 with the software
+// renderer, against the 16.7 ms frame budget.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 
 #include "app/sim_level_loader.h"
@@ -17,37 +18,9 @@
 
 namespace {
 
-void BM_WindowFrameOfLevelOne(benchmark::State& state) {
-  platform::sdl::SdlContext::UseHeadlessDrivers();
-  platform::sdl::SdlContext context;
-  std::string error;
-  platform::sdl::Window window;
-  if (!context.Start(error) || !window.Open("bench", 1280, 720, error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  platform::Engine engine;
-  engine.GetScreen() = {1280, 720};
-  engine.GetResources().SetPixelsWanted(true);
-  if (!skarnwell::LoadSimLevel(
-          engine, std::string(SKARNWELL_DATA_DIR) + "/levels/area1/level01.lvl", error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  platform::sdl::Renderer renderer(window.GetRenderer());
-  engine.RunFor(3);  // past the level's start
-  for (auto _ : state) {
-    engine.RunFrame();
-    renderer.Draw(engine);
-  }
-  state.counters["frame_budget_percent"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * (1.0 / 60.0) / 100.0,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_WindowFrameOfLevelOne)->Unit(benchmark::kMillisecond);
-
-// The level selection with its backdrop, ten plates, medals and bars, reached from the title.
-void BM_WindowFrameOfTheLevelSelection(benchmark::State& state) {
+// Times frames of the scene `reach` brings the engine to; `reach` returns an error or "".
+void TimeWindowFrames(benchmark::State& state,
+                      const std::function<std::string(platform::Engine&)>& reach) {
   platform::sdl::SdlContext::UseHeadlessDrivers();
   platform::sdl::SdlContext context;
   std::string error;
@@ -62,15 +35,9 @@ void BM_WindowFrameOfTheLevelSelection(benchmark::State& state) {
   platform::Engine engine;
   engine.GetScreen() = {1280, 720};
   engine.GetResources().SetPixelsWanted(true);
-  if (!skarnwell::LoadGame(engine, error)) {
+  error = reach(engine);
+  if (!error.empty()) {
     state.SkipWithError(error.c_str());
-    return;
-  }
-  engine.RunFor(6);  // past the start screens
-  engine.Events().PointerClick(engine.FindObject("TitleScreenButtonGameStart"));
-  engine.RunFor(3);  // the cover, the load, the reveal and the bars
-  if (engine.Scenes().ActiveSceneName() != "LevelSelectionScreen") {
-    state.SkipWithError("the level selection did not open");
     return;
   }
   platform::sdl::Renderer renderer(window.GetRenderer());
@@ -81,6 +48,34 @@ void BM_WindowFrameOfTheLevelSelection(benchmark::State& state) {
   state.counters["frame_budget_percent"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * (1.0 / 60.0) / 100.0,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_WindowFrameOfLevelOne(benchmark::State& state) {
+  TimeWindowFrames(state, [](platform::Engine& engine) {
+    std::string error;
+    if (!skarnwell::LoadSimLevel(
+            engine, std::string(SKARNWELL_DATA_DIR) + "/levels/area1/level01.lvl", error)) {
+      return error;
+    }
+    engine.RunFor(3);  // past the level's start
+    return std::string();
+  });
+}
+BENCHMARK(BM_WindowFrameOfLevelOne)->Unit(benchmark::kMillisecond);
+
+// The level selection with its backdrop, ten plates, medals and bars, reached from the title.
+void BM_WindowFrameOfTheLevelSelection(benchmark::State& state) {
+  TimeWindowFrames(state, [](platform::Engine& engine) {
+    std::string error;
+    if (!skarnwell::LoadGame(engine, error)) return error;
+    engine.RunFor(6);  // past the start screens
+    engine.Events().PointerClick(engine.FindObject("TitleScreenButtonGameStart"));
+    engine.RunFor(3);  // the cover, the load, the reveal and the bars
+    if (engine.Scenes().ActiveSceneName() != "LevelSelectionScreen") {
+      return std::string("the level selection did not open");
+    }
+    return std::string();
+  });
 }
 BENCHMARK(BM_WindowFrameOfTheLevelSelection)->Unit(benchmark::kMillisecond);
 

@@ -137,6 +137,16 @@ SceneObject& Place(SceneObject& object, Vector2 anchor, Vector2 position, Vector
   return object;
 }
 
+SceneObject& Frame(SceneObject& parent, std::string name) {
+  SceneObject& frame = parent.CreateChild(std::move(name));
+  frame.AddComponent<platform::RectTransform>();
+  return Stretch(frame);
+}
+
+SceneObject& Image(SceneObject& parent, std::string name, std::string_view picture) {
+  return Picture(Decoration(scene_kit::WidgetChild(parent, std::move(name))), picture);
+}
+
 SceneObject& MenuButton(SceneObject& parent, std::string name, const LevelResources& resources,
                         std::string_view table, std::string_view key) {
   SceneObject& object =

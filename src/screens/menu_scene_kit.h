@@ -36,6 +36,11 @@ platform::SceneObject& BuildCanvas(platform::Scene& scene);
 // Centred on a point of the parent (0..1 fractions), at a fixed size in canvas units.
 platform::SceneObject& Place(platform::SceneObject& object, platform::Vector2 anchor,
                              platform::Vector2 position, platform::Vector2 size);
+// A bare rectangle filling the parent: groups widgets without catching the pointer.
+platform::SceneObject& Frame(platform::SceneObject& parent, std::string name);
+// A picture that lets clicks through to what lies under it.
+platform::SceneObject& Image(platform::SceneObject& parent, std::string name,
+                             std::string_view picture);
 // A text menu entry (UIGeneralButton) labelled from `table`.
 platform::SceneObject& MenuButton(platform::SceneObject& parent, std::string name,
                                   const LevelResources& resources, std::string_view table,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,11 @@ std::pair<float, float> Place(const platform::SceneObject& object) {
 using TitleStartTest = ScreensTest;
 
 TEST_F(TitleStartTest, FirstStartPlaysTheStartScreensSetsUpProgressAndCountsTheLaunch) {
+  ListenFromNow();
   Launch();
   EXPECT_EQ(TitleState(), TitleScreenStates::onTitleScreenStartScreen);
+  EXPECT_FALSE(skarnwell::FindObjectAnywhere(Engine(), "UILoadingScreen")->ActiveSelf())
+      << "nothing to uncover on the first start";
   EXPECT_EQ(Buttons(), Strings{"StartScreens"}) << "only the pages, which a click speeds up";
   EXPECT_TRUE(Store().HasKey("LevelFinishedData_50")) << "every key set up on the first visit";
   EXPECT_EQ(Store().GetInt("gameLaunchCountData"), 1);
@@ -35,6 +39,12 @@ TEST_F(TitleStartTest, FirstStartPlaysTheStartScreensSetsUpProgressAndCountsTheL
   EXPECT_EQ(TitleState(), TitleScreenStates::onTitleScreen);
   EXPECT_EQ(Buttons(), kTitleMenu);
   EXPECT_EQ(Selected(), "TitleScreenButtonGameStart") << "waited out: the start entry is chosen";
+  const Strings heard = Heard(platform::AudioCategory::Effect);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "UI_MainButton_Highlithed"), 0)
+      << "the first preselection is silent";
+  EXPECT_EQ(Heard(platform::AudioCategory::Music), Strings{"Skarnwell_MainMenus"});
+  Key(GameKey::Down);
+  EXPECT_EQ(Heard(platform::AudioCategory::Effect).back(), "UI_MainButton_Highlithed");
 }
 
 // Skipping plays the rest of the page three times faster: the title comes sooner, but not at once.

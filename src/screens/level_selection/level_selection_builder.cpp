@@ -26,6 +26,8 @@ namespace skarnwell {
 
 namespace {
 
+using menu_kit::Frame;
+using menu_kit::Image;
 using menu_kit::Place;
 using platform::SceneObject;
 using platform::Vector2;
@@ -42,16 +44,6 @@ constexpr platform::Color kClear{1, 1, 1, 0};
 constexpr Vector2 kLevelButton{118, 104};
 constexpr Vector2 kLevelStep{130, 114};
 constexpr int kColumns = 5;
-
-SceneObject& Frame(SceneObject& parent, std::string name) {
-  SceneObject& frame = parent.CreateChild(std::move(name));
-  frame.AddComponent<platform::RectTransform>();
-  return Stretch(frame);
-}
-
-SceneObject& Image(SceneObject& parent, std::string name, std::string_view picture) {
-  return Picture(Decoration(scene_kit::WidgetChild(parent, std::move(name))), picture);
-}
 
 SceneObject& PlainText(SceneObject& parent, std::string name, Vector2 anchor, Vector2 position,
                        Vector2 size) {

@@ -26,6 +26,8 @@ namespace skarnwell {
 
 namespace {
 
+using menu_kit::Frame;
+using menu_kit::Image;
 using menu_kit::Place;
 using platform::SceneObject;
 using platform::Vector2;
@@ -63,17 +65,6 @@ void LinkPair(SceneObject& menu) {
   SceneObject* second = menu.Child(1);
   for (Direction direction : {Direction::Right, Direction::Down}) Link(*first, direction, second);
   for (Direction direction : {Direction::Left, Direction::Up}) Link(*second, direction, first);
-}
-
-// A bare rectangle that groups widgets without catching the pointer.
-SceneObject& Frame(SceneObject& parent, std::string name) {
-  SceneObject& frame = parent.CreateChild(std::move(name));
-  frame.AddComponent<platform::RectTransform>();
-  return Stretch(frame);
-}
-
-SceneObject& Image(SceneObject& parent, std::string name, std::string_view picture) {
-  return Picture(Decoration(scene_kit::WidgetChild(parent, std::move(name))), picture);
 }
 
 // Faded in by its panel's opening (the title screen's clips).
