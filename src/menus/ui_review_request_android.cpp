@@ -1,5 +1,7 @@
 #include "menus/ui_review_request_android.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/persistent_store.h"
 #include "platform/review_service.h"
@@ -9,7 +11,9 @@ namespace skarnwell {
 
 void UIReviewRequest_Android::RequestReviewVerifier() {
   platform::PersistentStore& store = GetEngine().Store();
-  const int32_t stored = store.GetInt(gameLaunchCountData);
+  // A count below 0 is not written by the game either: it would put the prompt off for as many
+  // launches, so it counts as none.
+  const int32_t stored = std::max(store.GetInt(gameLaunchCountData), 0);
   // A count of 3 or more is not written by the game: it asks at once and starts over.
   const bool third = stored >= 2;
   gameLaunchCount = stored < 3 ? stored + 1 : stored;

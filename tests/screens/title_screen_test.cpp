@@ -100,10 +100,20 @@ TEST_F(TitleStartTest, TheReviewIsRequestedOnLaunchesThreeSixAndNineOnly) {
   EXPECT_EQ(requested, (std::vector<int>{3, 6, 9}));
 }
 
-TEST_F(TitleStartTest, ACountTheGameNeverWritesAsksAtOnceAndStartsOver) {
-  Launch({{"gameLaunchCountData", 5}});
-  EXPECT_TRUE(LogHas("Review Requested!"));
-  EXPECT_EQ(Store().GetInt("gameLaunchCountData"), 0);
+// Counts the game never writes: a high one asks at once, a negative one counts as none.
+TEST_F(TitleStartTest, ACountTheGameNeverWritesIsTakenSanely) {
+  struct Case {
+    int stored;
+    bool requested;
+    int next;
+  };
+  for (const Case& c : {Case{5, true, 0}, Case{3, true, 0}, Case{-7, false, 1}}) {
+    SCOPED_TRACE(c.stored);
+    NewRun(false);
+    Launch({{"gameLaunchCountData", c.stored}});
+    EXPECT_EQ(LogHas("Review Requested!"), c.requested);
+    EXPECT_EQ(Store().GetInt("gameLaunchCountData"), c.next);
+  }
 }
 
 using OptionsTest = ScreensTest;
