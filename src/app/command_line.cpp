@@ -28,7 +28,8 @@ constexpr std::array kCommands{
     Command{"check", "check LEVEL_FILE...", "validate level files", true},
     Command{"solve", "solve LEVEL_FILE", "prove a level winnable and find its fewest turns", false},
     Command{"shot",
-            "shot [LEVEL_FILE] --out FILE.png [--commands FILE] [--at SECONDS] [--size WxH]",
+            "shot [LEVEL_FILE] --out FILE.png [--commands FILE] [--at SECONDS] [--size WxH] "
+            "[--set KEY=VALUE]...",
             "render a level (none: the game's screens) to PNG without a display", true},
 };
 
