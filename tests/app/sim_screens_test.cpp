@@ -86,4 +86,28 @@ TEST(SimScreens, TheLevelSelectionShowsAPreparedSave) {
   EXPECT_TRUE(Has(run.Last()["log"].get<Strings>(), "Total Levels Finished:1"));
 }
 
+// From the title into a level; from a won level back to the level selection, which reopens on
+// it, and on to the next one.
+TEST(SimScreens, TheRoadFromTheTitleIntoALevelAndFromAWinOnToTheNext) {
+  SimRun title = RunSimWith({},
+                            "wait 6\npress TitleScreenButtonGameStart\n"
+                            "press LevelSelectionButtonLevel01\n");
+  ASSERT_EQ(title.exitCode, 0) << title.err;
+  EXPECT_EQ(title.Last()["scene"], "Area1Level1");
+  EXPECT_EQ(title.Last()["state"], "OnHoldState");
+  EXPECT_EQ(title.Last()["saved"]["LevelSelectionRecordData"], 1);
+
+  SimRun won = sim_test::RunScript(sim_test::kFixtures + "corridor.lvl",
+                                   "swipe right\nswipe right\nswipe right\nswipe right\nmenu\n"
+                                   "key right\nkey confirm\n",
+                                   {"--set", "LevelFinishedData_1=1"});
+  ASSERT_EQ(won.exitCode, 0) << won.err;
+  ASSERT_EQ(won.lines[4]["state"], "OnGoalState") << "the corridor is won in four steps";
+  const auto& selection = won.lines[5];
+  EXPECT_EQ(selection["scene"], "LevelSelectionScreen");
+  EXPECT_TRUE(Has(List(selection, "buttons"), "LevelSelectionButtonLevel03")) << "level 3 opened";
+  EXPECT_EQ(selection["saved"]["LevelSelectionRecordData"], 0) << "the record steered this visit";
+  EXPECT_EQ(won.Last()["scene"], "Area1Level3") << "right of level 2, the level won, is level 3";
+}
+
 }  // namespace
