@@ -56,15 +56,6 @@ bool Shown(const platform::TextLabel& label) {
   return label.IsActiveAndEnabled() && !label.Text().empty() && label.GetColor().a > 0.01f;
 }
 
-SceneObject* FindBelow(SceneObject& object, std::string_view name) {
-  if (object.IsDestroyed()) return nullptr;
-  if (object.Name() == name) return &object;
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-    if (SceneObject* found = FindBelow(*object.Child(i), name)) return found;
-  }
-  return nullptr;
-}
-
 void Mix(std::uint64_t& hash, std::uint64_t value) {
   hash ^= value;
   hash *= 1099511628211ull;
@@ -109,9 +100,7 @@ std::uint64_t InterfaceFingerprint(platform::Engine& engine) {
 
 SceneObject* FindObjectAnywhere(platform::Engine& engine, std::string_view name) {
   for (platform::Scene* scene : {&engine.ActiveScene(), &engine.KeptScene()}) {
-    for (std::size_t i = 0; i < scene->RootCount(); ++i) {
-      if (SceneObject* found = FindBelow(*scene->Root(i), name)) return found;
-    }
+    if (SceneObject* found = scene->FindObject(name, true)) return found;
   }
   return nullptr;
 }

@@ -89,7 +89,11 @@ bool UILevelSelectionScreen::Flag(std::string_view prefix, int32_t levelNumber) 
 }
 
 bool UILevelSelectionScreen::LevelMade(int32_t levelNumber) const {
-  return !levelMadeVerifier || levelMadeVerifier(levelNumber);
+  if (!levelMadeVerifier) return true;
+  // Asked for each plate on every area shown: each file is looked at once per visit.
+  const auto known = levelsMade_.find(levelNumber);
+  if (known != levelsMade_.end()) return known->second;
+  return levelsMade_[levelNumber] = levelMadeVerifier(levelNumber);
 }
 
 void UILevelSelectionScreen::SetUpSelectedAreaAndLevel() {

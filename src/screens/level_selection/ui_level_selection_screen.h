@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "menus/menu_screen.h"
@@ -96,6 +97,8 @@ class UILevelSelectionScreen : public MenuScreen {
   bool Flag(std::string_view prefix, int32_t levelNumber) const;
   // Arrow keys at the edge of the grid turn to the next area.
   void MoveSelection(GameKey key);
+
+  mutable std::map<int32_t, bool> levelsMade_;
 };
 
 }  // namespace skarnwell

@@ -1,7 +1,6 @@
 #include "screens/title/ui_title_screen.h"
 
 #include <utility>
-#include <vector>
 
 #include "audio/audio_manager.h"
 #include "input/user_input.h"
@@ -119,26 +118,9 @@ bool UITitleScreen::InputEnabled() const {
   return UserInput::IsEnabled();
 }
 
-namespace {
-
 // Inactive ones too: an entry may be chosen while its menu is still hidden behind the options.
-SceneObject* FindInScene(const platform::Scene& scene, std::string_view name) {
-  std::vector<SceneObject*> open;
-  for (std::size_t i = scene.RootCount(); i-- > 0;) open.push_back(scene.Root(i));
-  while (!open.empty()) {
-    SceneObject* object = open.back();
-    open.pop_back();
-    if (object == nullptr || object->IsDestroyed()) continue;
-    if (object->Name() == name) return object;
-    for (std::size_t i = object->ChildCount(); i-- > 0;) open.push_back(object->Child(i));
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void UITitleScreen::Select(std::string_view objectName) {
-  GetEngine().Events().SetSelectedObject(FindInScene(Owner().GetScene(), objectName));
+  GetEngine().Events().SetSelectedObject(Owner().GetScene().FindObject(objectName, true));
 }
 
 void UITitleScreen::PlaySound(std::string_view name, float delay) {
@@ -259,7 +241,7 @@ void UITitleScreen::SkipTitleStartScreens(bool skippedOnClickVerifier) {
 
 void UITitleScreen::StartTitleScreen() {
   if (!skipStartScreensOnClickVerifier) {
-    SceneObject* start = FindInScene(Owner().GetScene(), "TitleScreenButtonGameStart");
+    SceneObject* start = Owner().GetScene().FindObject("TitleScreenButtonGameStart", true);
     if (auto* entry = platform::ComponentOf<UIGeneralButton>(start)) {
       entry->buttonOnStartSoundVerifier = true;
     }
