@@ -8,6 +8,7 @@
 #include "app/play_command.h"
 #include "app/shot_command.h"
 #include "app/sim_session.h"
+#include "platform/text_words.h"
 
 namespace skarnwell {
 
@@ -21,8 +22,8 @@ struct Command {
 };
 
 constexpr std::array kCommands{
-    Command{"play", "play [LEVEL_FILE] [--frames N]",
-            "open one level file in the window (none: the whole game)", true},
+    Command{"play", "play LEVEL_FILE [--frames N] [--save FILE]",
+            "open one level file in the window (progress kept only with --save)", true},
     Command{"sim", "sim [LEVEL_FILE] [--save FILE] [--set KEY=VALUE]... [--commands FILE]",
             "run a level (none: the game from its title) with no window, driven by commands", true},
     Command{"check", "check LEVEL_FILE...", "validate level files", true},
@@ -36,7 +37,8 @@ constexpr std::array kCommands{
 void PrintHelp(std::ostream& out) {
   out << "Skarnwell: a turn-based puzzle game.\n\n"
          "usage: skarnwell [--help | --version]\n"
-         "       skarnwell [--frames N]    start the game at the title screen\n";
+         "       skarnwell [--frames N]    start the game at the title screen (--frames: close "
+         "after N)\n";
   for (const Command& command : kCommands) {
     out << "       skarnwell " << command.synopsis << "\n"
         << "           " << command.summary << "\n";
@@ -53,8 +55,7 @@ const Command* FindCommand(std::string_view name) {
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  // The game itself, from the title screen (`--frames N` as for play).
-  if (args.empty() || args[0] == "--frames") return RunPlay(args, out, err);
+  if (args.empty() || args[0] == "--frames") return RunGame(args, out, err);
   const std::string& first = args[0];
   if (first == "--help" || first == "-h" || first == "help") {
     PrintHelp(out);
@@ -66,7 +67,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   }
   const Command* command = FindCommand(first);
   if (command == nullptr) {
-    err << "skarnwell: unknown command '" << first << "' (see skarnwell --help)\n";
+    err << "skarnwell: unknown " << (first.starts_with("-") ? "option " : "command ")
+        << platform::Quote(first) << " (see skarnwell --help)\n";
     return kExitUsage;
   }
   if (!command->available) {

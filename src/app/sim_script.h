@@ -44,6 +44,13 @@ struct SimCommand {
   std::string name;  // the scene object a press taps
 };
 
+// Longest wait one command may ask for, and latest time a shot may be taken at; more is surely
+// a typo (an hour of game time).
+inline constexpr int kLongestWaitSeconds = 3600;
+
+// A number of seconds from 0 to kLongestWaitSeconds, written whole.
+bool ParseSimSeconds(std::string_view word, double& seconds);
+
 // Reads one script line. Blank and comment-only lines give nothing and no error; a bad line
 // gives nothing and sets `error` to a message (without the file:line: part).
 std::optional<SimCommand> ParseSimLine(std::string_view line, std::string& error);

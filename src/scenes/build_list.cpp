@@ -12,6 +12,7 @@
 #include "scenes/placeholder_scene_controller.h"
 #include "screens/level_selection/level_selection_builder.h"
 #include "screens/title/title_screen_builder.h"
+#include "turn/game_logic.h"
 
 namespace skarnwell {
 
@@ -34,6 +35,10 @@ void RefuseLevel(platform::Scene& scene, const LevelFileResult& file,
   }
 }
 
+bool Playable(const LevelFileResult& file) {
+  return file.Ok() && UnsupportedYet(file.description).empty();
+}
+
 }  // namespace
 
 std::string LevelSceneName(int levelNumber) {
@@ -49,6 +54,11 @@ void BuildLevelSceneFrom(platform::Scene& scene, const LevelSource& levels, int 
   const std::vector<LevelError> unsupported = UnsupportedYet(file.description);
   if (!unsupported.empty()) return RefuseLevel(scene, file, unsupported);
   BuildLevelScene(scene, file.description);
+  // The test level and the last one have no next level; the one after may also be missing.
+  const bool hasNext = levelNumber != kTestLevel && levelNumber < kLevelCount;
+  if (auto* gameLogic = scene.FindObjectOfType<GameLogic>(true)) {
+    gameLogic->nextLevelPlayable = hasNext && Playable(levels.Load(levelNumber + 1));
+  }
 }
 
 bool LevelMade(const LevelSource& levels, int levelNumber) {

@@ -1031,6 +1031,11 @@ void GameLogic::LoadNewScene() {
   if (uiSceneInerstitials != nullptr && uiSceneInerstitials->InterstitialVerifierEnd(levelNumber)) {
     return;
   }
+  if (!nextLevelPlayable || levelNumber < 1 || levelNumber >= SaveData::kLevelCount) {
+    GetEngine().Log().Write("No level after level " + std::to_string(levelNumber) +
+                            " to play; back to the level selection");
+    return MainMenuScene();
+  }
   if (uiLoadingScreen != nullptr) {
     uiLoadingScreen->LoadSceneIndex(GetEngine().Scenes().ActiveBuildIndex() + 1);
   }

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{{"--help"}, 0, "skarnwell check LEVEL_FILE...", ""},
         Case{{"--version"}, 0, "skarnwell 0.", ""},
-        Case{{"sim", "a.lvl", "b.lvl"}, 2, "", "skarnwell sim: unexpected argument b.lvl"},
+        Case{{"sim", "a.lvl", "b.lvl"}, 2, "", "skarnwell sim: unexpected argument 'b.lvl'"},
         Case{{"check", "no-such.lvl"}, 1, "", "no-such.lvl: cannot read"},
         Case{{"check"}, 2, "", "no level file given"}, Case{{"play", "a.lvl"}, 2, "", "a.lvl"},
         Case{{"solve", "a.lvl"}, 2, "", "skarnwell solve: not available yet"},

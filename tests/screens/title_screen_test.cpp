@@ -100,19 +100,16 @@ TEST_F(TitleStartTest, TheReviewIsRequestedOnLaunchesThreeSixAndNineOnly) {
   EXPECT_EQ(requested, (std::vector<int>{3, 6, 9}));
 }
 
-// Counts the game never writes: a high one asks at once, a negative one counts as none.
-TEST_F(TitleStartTest, ACountTheGameNeverWritesIsTakenSanely) {
-  struct Case {
-    int stored;
-    bool requested;
-    int next;
-  };
-  for (const Case& c : {Case{5, true, 0}, Case{3, true, 0}, Case{-7, false, 1}}) {
-    SCOPED_TRACE(c.stored);
+// A count the game never writes (above 2, below 0) reads as absent, as every stored value out of
+// its range does: this launch is counted as the first.
+TEST_F(TitleStartTest, ACountTheGameNeverWritesCountsAsNone) {
+  for (int stored : {5, 3, -7}) {
+    SCOPED_TRACE(stored);
     NewRun(false);
-    Launch({{"gameLaunchCountData", c.stored}});
-    EXPECT_EQ(LogHas("Review Requested!"), c.requested);
-    EXPECT_EQ(Store().GetInt("gameLaunchCountData"), c.next);
+    Launch({{"gameLaunchCountData", stored}});
+    EXPECT_FALSE(LogHas("Review Requested!"));
+    EXPECT_TRUE(LogHas("Game Launch Count: 1"));
+    EXPECT_EQ(Store().GetInt("gameLaunchCountData"), 1);
   }
 }
 
