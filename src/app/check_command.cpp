@@ -1,11 +1,9 @@
 #include "app/check_command.h"
 
-#include <algorithm>
-
 #include "app/command_line.h"
 #include "app/sim_level_loader.h"
 #include "platform/text_words.h"
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 
 namespace skarnwell {
 
@@ -16,12 +14,7 @@ constexpr const char* kUsage = "usage: skarnwell check LEVEL_FILE...\n";
 // Prints the file's errors; true when it had none.
 bool CheckFile(const std::string& file, std::ostream& out, std::ostream& err) {
   const LevelFileResult result = LoadLevelFile(file);
-  std::vector<LevelError> errors = result.errors;
-  const std::vector<LevelError> unsupported = UnsupportedYet(result.description);
-  errors.insert(errors.end(), unsupported.begin(), unsupported.end());
-  std::stable_sort(errors.begin(), errors.end(), [](const LevelError& a, const LevelError& b) {
-    return a.line != b.line ? a.line < b.line : a.col < b.col;
-  });
+  const std::vector<LevelError> errors = PlayableFaults(result);
   err << DescribeLevelErrors(errors, file);
   if (errors.empty()) out << platform::Escaped(file) << ": ok\n";
   return errors.empty();

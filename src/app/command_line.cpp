@@ -8,6 +8,7 @@
 #include "app/play_command.h"
 #include "app/shot_command.h"
 #include "app/sim_session.h"
+#include "app/solve_command.h"
 #include "platform/text_words.h"
 
 namespace skarnwell {
@@ -27,7 +28,8 @@ constexpr std::array kCommands{
     Command{"sim", "sim [LEVEL_FILE] [--save FILE] [--set KEY=VALUE]... [--commands FILE]",
             "run a level (none: the game from its title) with no window, driven by commands", true},
     Command{"check", "check LEVEL_FILE...", "validate level files", true},
-    Command{"solve", "solve LEVEL_FILE", "prove a level winnable and find its fewest turns", false},
+    Command{"solve", "solve LEVEL_FILE... [--json] [--jobs N] [--max-states N]",
+            "prove levels winnable and find their fewest turns", true},
     Command{"shot",
             "shot [LEVEL_FILE] --out FILE.png [--commands FILE] [--at SECONDS] [--size WxH] "
             "[--set KEY=VALUE]...",
@@ -80,6 +82,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (command->name == "sim") return RunSim(rest, std::cin, out, err);
   if (command->name == "play") return RunPlay(rest, out, err);
   if (command->name == "shot") return RunShot(rest, out, err);
+  if (command->name == "solve") return RunSolve(rest, out, err);
   return kExitOk;
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/engine.h"
 #include "platform/text_words.h"
+#include "rules/level_file.h"
 #include "scenes/build_list.h"
-#include "scenes/level_file.h"
 #include "scenes/level_source.h"
 
 namespace skarnwell {

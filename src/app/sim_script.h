@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/move_positions_list.h"
+#include "rules/move_positions_list.h"
 
 namespace skarnwell {
 

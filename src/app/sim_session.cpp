@@ -284,8 +284,11 @@ void SimSession::Perform(const SimCommand& command) {
       Swipe(command.direction);
       break;
     case Kind::Tap:
+      // As a finger does: down, up, and off the screen, so the next tap on this cell enters it
+      // again.
       events.PointerEnter(CellInputButton(command.cell));
       events.PointerClick(CellInputButton(command.cell));
+      events.PointerExit(CellInputButton(command.cell));
       break;
     case Kind::Point:
       events.PointerEnter(CellInputButton(command.cell));

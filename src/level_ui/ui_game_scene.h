@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "hero/hero_skill_list.h"
 #include "platform/behaviour.h"
 #include "platform/sequence.h"
+#include "rules/hero_skill_list.h"
 
 namespace platform {
 class AnimationPlayer;

@@ -7,7 +7,7 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/scene_manager.h"
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 #include "scenes/level_scene_builder.h"
 #include "scenes/placeholder_scene_controller.h"
 #include "screens/level_selection/level_selection_builder.h"

@@ -31,7 +31,7 @@
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
 #include "progress/save_data.h"
-#include "turn/challenges.h"
+#include "rules/challenges.h"
 
 namespace skarnwell {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "board/move_positions_list.h"
 #include "platform/behaviour.h"
 #include "platform/sequence.h"
+#include "rules/move_positions_list.h"
 #include "turn/game_states.h"
 
 namespace platform {

@@ -18,8 +18,8 @@
 #include "platform/ui_image.h"
 #include "platform/ui_text.h"
 #include "progress/save_data.h"
+#include "rules/challenges.h"
 #include "screens/menu_scene_kit.h"
-#include "turn/challenges.h"
 
 namespace skarnwell {
 

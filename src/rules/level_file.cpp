@@ -1,4 +1,4 @@
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -1005,6 +1005,16 @@ std::vector<LevelError> UnsupportedYet(const LevelDescription& description) {
   for (const LevelPortal& portal : description.portals) {
     errors.push_back(LevelError{portal.where.line, portal.where.col, "portal: not supported yet"});
   }
+  std::stable_sort(errors.begin(), errors.end(), [](const LevelError& a, const LevelError& b) {
+    return ComesBefore({a.line, a.col}, {b.line, b.col});
+  });
+  return errors;
+}
+
+std::vector<LevelError> PlayableFaults(const LevelFileResult& result) {
+  std::vector<LevelError> errors = result.errors;
+  const std::vector<LevelError> unsupported = UnsupportedYet(result.description);
+  errors.insert(errors.end(), unsupported.begin(), unsupported.end());
   std::stable_sort(errors.begin(), errors.end(), [](const LevelError& a, const LevelError& b) {
     return ComesBefore({a.line, a.col}, {b.line, b.col});
   });

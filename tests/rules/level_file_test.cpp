@@ -1,4 +1,4 @@
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
