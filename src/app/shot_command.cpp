@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/sim_options.h"
 #include "app/sim_script.h"
 #include "app/sim_session.h"
 #include "platform/resources.h"
@@ -40,6 +41,12 @@ bool TakeOption(const std::string& name, const std::string& value, ShotOptions& 
       error = "--at needs seconds from 0 to " + std::to_string(kLongestWaitSeconds) + ", not " +
               platform::Quote(value);
     }
+  } else if (name == "--set") {
+    const auto set = ParseSimOptions({"--set", value}, error);
+    if (set) {
+      options.storeSets.insert(options.storeSets.end(), set->storeSets.begin(),
+                               set->storeSets.end());
+    }
   } else if (name == "--size") {
     if (!ParseSize(value, options.width, options.height)) {
       error = "--size needs WIDTHxHEIGHT, not " + platform::Quote(value);
@@ -68,8 +75,8 @@ std::optional<ShotOptions> ParseShotOptions(const std::vector<std::string>& args
     }
     if (!error.empty()) return std::nullopt;
   }
-  if (options.levelFile.empty()) error = "expected a LEVEL_FILE";
-  if (error.empty() && options.outFile.empty()) error = "expected --out FILE.png";
+  // Without a level file the game runs from its title screen, so menus can be shot too.
+  if (options.outFile.empty()) error = "expected --out FILE.png";
   if (!error.empty()) return std::nullopt;
   return options;
 }
@@ -88,6 +95,7 @@ int RunShot(const std::vector<std::string>& args, std::ostream&, std::ostream& e
   std::ostream discard(nullptr);  // the state lines are sim's business
   SimOptions sim;
   sim.levelFile = options->levelFile;
+  sim.storeSets = options->storeSets;
   SimSession session(sim, discard, err);
   platform::Engine& engine = session.GetEngine();
   engine.GetScreen() = {options->width, options->height};

@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skarnwell {
@@ -15,14 +16,16 @@ struct ShotOptions {
   double atSeconds = 0;      // game time of the picture; never before the level settles
   int width = 1280;
   int height = 720;
+  std::vector<std::pair<std::string, int>> storeSets;  // --set KEY=VALUE, as for sim
 };
 
 // Parses the arguments after "shot". On a bad command line returns nothing and sets `error`.
 std::optional<ShotOptions> ParseShotOptions(const std::vector<std::string>& args,
                                             std::string& error);
 
-// `skarnwell shot LEVEL_FILE --out FILE.png [--commands FILE] [--at SECONDS] [--size WxH]`:
-// the level on the virtual clock, driven like sim, drawn once into a PNG with no display.
+// `skarnwell shot [LEVEL_FILE] --out FILE.png [--commands FILE] [--at SECONDS] [--size WxH]
+// [--set KEY=VALUE]...`: the level (or the game from its title) on the virtual clock, driven like
+// sim, drawn once into a PNG with no display.
 int RunShot(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace skarnwell

@@ -41,6 +41,7 @@ class SimSession {
   void Print(int n, const SimCommand* command, bool timedOut);
 
   void Swipe(SimCommand::Direction direction);
+  void Press(const std::string& name);
   void PressButton(platform::SceneObject* button);
   platform::SceneObject* CellInputButton(MovePositionsList cell);
   platform::SceneObject* PanelButton(const char* panelObject, int index);
@@ -49,6 +50,7 @@ class SimSession {
   std::ostream& out_;
   std::ostream& err_;
   platform::Engine engine_;
+  std::string performError_;  // a command that cannot be carried out ends the run
   std::size_t logCursor_ = 0;
   std::size_t soundCursor_ = 0;
   nlohmann::ordered_json saved_ = nlohmann::ordered_json::object();

@@ -6,6 +6,7 @@
 #include "level_ui/ui_pause_and_game_over.h"
 #include "level_ui/ui_scene_interstitials.h"
 #include "level_ui/ui_scene_tutorials.h"
+#include "menus/menu_screen.h"
 #include "platform/engine.h"
 #include "platform/event_system.h"
 #include "platform/ui_button.h"
@@ -147,6 +148,13 @@ int KeyboardControls::SkillPanelDirection(GameKey key) {
 void KeyboardControls::HandleKey(platform::Engine& engine, GameKey key) {
   if (!UserInput::IsEnabled()) return;
   const Level level = FindLevel(engine);
+  // A menu scene decides for itself what each key means on the screen it shows.
+  if (level.gameLogic == nullptr) {
+    if (auto* menu = engine.FindObjectOfType<MenuScreen>()) {
+      menu->OnMenuKey(key);
+      return;
+    }
+  }
   switch (key) {
     case GameKey::Up:
     case GameKey::Down:

@@ -23,10 +23,8 @@ struct SimRun {
   const nlohmann::json& Last() const { return lines.back(); }
 };
 
-inline SimRun RunScript(const std::string& level, const std::string& script,
-                        std::vector<std::string> extra = {}) {
-  std::vector<std::string> args{level};
-  args.insert(args.end(), extra.begin(), extra.end());
+// `args` as after "sim": without a level file the game starts at its title screen.
+inline SimRun RunSimWith(std::vector<std::string> args, const std::string& script) {
   std::istringstream in(script);
   std::ostringstream out, err;
   SimRun run;
@@ -41,6 +39,13 @@ inline SimRun RunScript(const std::string& level, const std::string& script,
     }
   }
   return run;
+}
+
+inline SimRun RunScript(const std::string& level, const std::string& script,
+                        std::vector<std::string> extra = {}) {
+  std::vector<std::string> args{level};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return RunSimWith(std::move(args), script);
 }
 
 // The commands that take a level past what it shows before its first turn (the opening story, a

@@ -47,6 +47,26 @@ TEST(ShotCommandTest, CommandsRunBeforeThePictureAndBadOnesAreReported) {
   EXPECT_NE(err.str().find(commands + ":2:"), std::string::npos) << err.str();
 }
 
+TEST(ShotCommandTest, WithoutALevelFileTheGameItselfIsShotWithTheSetsInItsStore) {
+  sdl_test::UseHeadlessDrivers();
+  const std::string out = OutFile("skarnwell_shot_title.png");
+  std::filesystem::remove(out);
+  std::ostringstream stdOut, err;
+  ASSERT_EQ(
+      skarnwell::RunShot({"--out", out, "--at", "6", "--size", "320x180", "--set", "LocData=1"},
+                         stdOut, err),
+      0)
+      << err.str();
+  EXPECT_TRUE(std::filesystem::exists(out));
+  std::string error;
+  auto options = skarnwell::ParseShotOptions({"--out", "a.png", "--set", "SoundData=1"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_TRUE(options->levelFile.empty());
+  EXPECT_EQ(options->storeSets, (std::vector<std::pair<std::string, int>>{{"SoundData", 1}}));
+  EXPECT_FALSE(skarnwell::ParseShotOptions({"--out", "a.png", "--set", "SoundData"}, error));
+  EXPECT_NE(error.find("expected KEY=VALUE"), std::string::npos) << error;
+}
+
 TEST(ShotCommandTest, RefusesABadSizeOrAMissingOutput) {
   std::string error;
   EXPECT_FALSE(skarnwell::ParseShotOptions({"a.lvl", "--out", "a.png", "--size", "0x5"}, error));
