@@ -100,16 +100,22 @@ TEST_F(TitleStartTest, TheReviewIsRequestedOnLaunchesThreeSixAndNineOnly) {
   EXPECT_EQ(requested, (std::vector<int>{3, 6, 9}));
 }
 
-// A count the game never writes (above 2, below 0) reads as absent, as every stored value out of
-// its range does: this launch is counted as the first.
-TEST_F(TitleStartTest, ACountTheGameNeverWritesCountsAsNone) {
-  for (int stored : {5, 3, -7}) {
-    SCOPED_TRACE(stored);
+// A count above the game's own (a save from another counting) asks at once and starts again
+// from 0; a negative one reads as absent, as every stored value out of its range does, so this
+// launch is the first.
+TEST_F(TitleStartTest, ACountTheGameNeverWritesIsReadSafely) {
+  struct Case {
+    int stored;
+    bool requested;
+    int counted;
+  };
+  for (const Case& c : {Case{5, true, 0}, Case{3, true, 0}, Case{-7, false, 1}}) {
+    SCOPED_TRACE(c.stored);
     NewRun(false);
-    Launch({{"gameLaunchCountData", stored}});
-    EXPECT_FALSE(LogHas("Review Requested!"));
-    EXPECT_TRUE(LogHas("Game Launch Count: 1"));
-    EXPECT_EQ(Store().GetInt("gameLaunchCountData"), 1);
+    Launch({{"gameLaunchCountData", c.stored}});
+    EXPECT_EQ(LogHas("Review Requested!"), c.requested);
+    EXPECT_TRUE(LogHas("Game Launch Count: " + std::to_string(c.counted)));
+    EXPECT_EQ(Store().GetInt("gameLaunchCountData"), c.counted);
   }
 }
 
