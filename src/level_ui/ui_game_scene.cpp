@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "audio/audio_manager.h"
+#include "camera/camera_manager.h"
 #include "hero/hero.h"
 #include "input/user_input.h"
 #include "menus/ui_general_button_corner.h"
@@ -73,6 +74,22 @@ std::string TwoDigits(int32_t value) {
 
 void UIGameScene::Start() {
   UIGameSceneElementsSetUp();
+  Arrange();
+}
+
+void UIGameScene::Update() {
+  Arrange();
+}
+
+void UIGameScene::Arrange() {
+  auto* camera =
+      platform::ComponentOf<CameraManager>(GetEngine().FindObject("MainCameraContainer"));
+  if (camera == nullptr) return;
+  const BoardView view = camera->CurrentView();
+  const platform::Screen screen = GetEngine().GetScreen();
+  arrangement_.Apply(*this, view.shape,
+                     {static_cast<float>(screen.width) / view.interfaceScale,
+                      static_cast<float>(screen.height) / view.interfaceScale});
 }
 
 void UIGameScene::UIGameSceneElementsSetUp() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hero/hero_skill_list.h"
+#include "level_ui/hud_arrangement.h"
 #include "platform/behaviour.h"
 #include "platform/sequence.h"
 
@@ -75,6 +76,8 @@ class UIGameScene : public platform::Behaviour {
 
   // Scene start: UIGameSceneElementsSetUp().
   void Start() override;
+  // Rearranges the display when the screen's shape calls for it.
+  void Update() override;
 
   // Hides the skill button if asked, finds the hero and the players, greys undo, hides cancel.
   void UIGameSceneElementsSetUp();
@@ -163,6 +166,10 @@ class UIGameScene : public platform::Behaviour {
   void InputUndo();
 
  private:
+  // Applies the layout of the screen as it is now.
+  void Arrange();
+
+  HudArrangement arrangement_;
   // Segment 1, 2 or 3; nullptr otherwise.
   platform::SceneObject* EnergySegment(int32_t segment) const;
   // The lit flag of a segment, chosen by the segment's name.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/behaviour.h"
+#include "platform/screen.h"
 
 namespace platform {
 class Canvas;
@@ -11,7 +12,13 @@ class PixelPerfectCamera;
 
 namespace skarnwell {
 
-// Keeps an interface canvas's scale factor at half the camera's integer pixel ratio.
+// The interface's scale at a camera pixel ratio: half the ratio, so the interface's art pixels
+// match the board's, but never so small that a corner button (56 canvas units) is under a
+// finger's 44 points. A phone's short side is about 390 points, so the screen's short side
+// tells how many pixels a point is. Whole halves keep the art pixels square.
+float InterfaceScale(int pixelRatio, platform::Screen screen);
+
+// Keeps an interface canvas's scale factor at InterfaceScale of the camera's pixel ratio.
 class UICanvasScaler : public platform::Behaviour {
  public:
   // Of "MainCamera".
@@ -24,12 +31,14 @@ class UICanvasScaler : public platform::Behaviour {
   // Each frame: applies the ratio again when the camera's changed.
   void Update() override;
 
-  // Canvas scale factor := uiPixelRatio x 0.5.
+  // Canvas scale factor := InterfaceScale(uiPixelRatio, screen).
   void UISetScaleFactorOnCanvas();
 
  private:
   // The camera pixel ratio last applied.
   int32_t uiPixelRatio = 0;
+  // The screen the factor was last worked out for.
+  platform::Screen screen_{0, 0};
 };
 
 }  // namespace skarnwell
