@@ -1,0 +1,170 @@
+// The whole board in view at every window size: a full 5 x 9 level drawn by the software
+// renderer with the hero at either end of the board. Every cell lies on screen, no button of the
+// heads-up display covers one, the goal and the chest are in view, and each cell's middle looks
+// the same with the display switched off.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/sim_level_loader.h"
+#include "app/sim_snapshot.h"
+#include "level_ui/ui_game_scene.h"
+#include "platform/camera.h"
+#include "platform/resources.h"
+#include "platform/scene_object.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui_canvas.h"
+#include "platform/ui_rect.h"
+#include "sdl_test_support.h"
+
+namespace {
+
+using platform::Rect;
+using platform::Vector2;
+
+struct ViewCase {
+  const char* name;
+  int width, height;
+  const char* level;  // the hero starts on the left or on the right
+};
+
+const ViewCase kViews[] = {
+    {"Desktop_HeroLeft", 1280, 720, "full_board.lvl"},
+    {"Desktop_HeroRight", 1280, 720, "full_board_right.lvl"},
+    {"Small_HeroLeft", 800, 600, "full_board.lvl"},
+    {"Small_HeroRight", 800, 600, "full_board_right.lvl"},
+    {"PhoneLandscape_HeroLeft", 844, 390, "full_board.lvl"},
+    {"PhoneLandscape_HeroRight", 844, 390, "full_board_right.lvl"},
+    {"BigPhoneLandscape_HeroLeft", 2532, 1170, "full_board.lvl"},
+    {"BigPhoneLandscape_HeroRight", 2532, 1170, "full_board_right.lvl"},
+    {"PhonePortrait_HeroLeft", 390, 844, "full_board.lvl"},
+    {"PhonePortrait_HeroRight", 390, 844, "full_board_right.lvl"},
+    {"BigPhonePortrait_HeroLeft", 1170, 2532, "full_board.lvl"},
+    {"BigPhonePortrait_HeroRight", 1170, 2532, "full_board_right.lvl"},
+};
+
+class BoardInView : public ::testing::TestWithParam<ViewCase> {
+ protected:
+  void SetUp() override {
+    sdl_test::UseHeadlessDrivers();
+    std::string error;
+    ASSERT_TRUE(context_.Start(error)) << error;
+    const ViewCase& view = GetParam();
+    surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, view.width, view.height, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface_, nullptr);
+    software_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(software_, nullptr);
+    engine_.GetScreen() = {view.width, view.height};
+    engine_.GetResources().SetPixelsWanted(true);
+    const std::string level =
+        std::string(SKARNWELL_TEST_DATA_DIR) + "/camera/fixtures/" + view.level;
+    ASSERT_TRUE(skarnwell::LoadSimLevel(engine_, level, error)) << error;
+    ASSERT_TRUE(engine_.RunUntil([this] { return skarnwell::GameAcceptsInput(engine_); }, 10));
+    camera_ = engine_.FindComponent<platform::PixelPerfectCamera>("MainCamera");
+    hud_ = engine_.FindComponent<skarnwell::UIGameScene>("UIGameScene");
+    ASSERT_NE(camera_, nullptr);
+    ASSERT_NE(hud_, nullptr);
+  }
+  void TearDown() override {
+    if (software_ != nullptr) SDL_DestroyRenderer(software_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  }
+
+  std::vector<std::uint32_t> DrawAndCapture() {
+    platform::sdl::Renderer renderer(software_);
+    renderer.Draw(engine_);
+    SDL_RenderPresent(software_);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < surface_->h; ++y) {
+      const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+      const auto* values = reinterpret_cast<const std::uint32_t*>(row);
+      pixels.insert(pixels.end(), values, values + surface_->w);
+    }
+    return pixels;
+  }
+
+  std::uint32_t At(const std::vector<std::uint32_t>& pixels, Vector2 point) const {
+    const int x = static_cast<int>(point.x), y = surface_->h - 1 - static_cast<int>(point.y);
+    return pixels[static_cast<std::size_t>(y * surface_->w + x)];
+  }
+
+  Rect OnScreen(const platform::SceneObject& object) const {
+    const Rect world = object.GetComponent<platform::SpriteRenderer>()->WorldBounds();
+    const Vector2 corner = camera_->WorldToScreen({world.x, world.y, 0});
+    const float scale = camera_->PixelsPerUnit();
+    return {corner.x, corner.y, world.width * scale, world.height * scale};
+  }
+
+  bool InsideScreen(Rect box) const {
+    return box.x >= 0 && box.y >= 0 && box.x + box.width <= static_cast<float>(surface_->w) &&
+           box.y + box.height <= static_cast<float>(surface_->h);
+  }
+
+  // The cells of the level, the floor tile of each.
+  std::vector<platform::SceneObject*> Floors() const {
+    std::vector<platform::SceneObject*> floors;
+    const platform::SceneObject* board = engine_.FindObject("MovingPositions");
+    for (std::size_t i = 0; i < board->ChildCount(); ++i) {
+      platform::SceneObject* cell = board->Child(i);
+      if (cell->ActiveInHierarchy()) floors.push_back(cell->Child(0)->Child(0));
+    }
+    return floors;
+  }
+
+  platform::sdl::SdlContext context_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* software_ = nullptr;
+  platform::Engine engine_;
+  platform::PixelPerfectCamera* camera_ = nullptr;
+  skarnwell::UIGameScene* hud_ = nullptr;
+};
+
+bool Overlaps(Rect a, Rect b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_P(BoardInView, EveryCellTheGoalAndTheChestShowClearOfTheDisplay) {
+  const std::vector<std::uint32_t> withDisplay = DrawAndCapture();
+  auto* canvas = engine_.FindObject("UIGameCanvas");
+  canvas->SetActive(false);
+  const std::vector<std::uint32_t> boardOnly = DrawAndCapture();
+  canvas->SetActive(true);
+
+  std::vector<Rect> buttons;
+  for (platform::SceneObject* button : {hud_->uiUndoButton, hud_->uiPauseButton,
+                                        hud_->uiSkillSelectionButton, hud_->uiCancelSkillButton}) {
+    buttons.push_back(button->GetComponent<platform::RectTransform>()->ScreenRect());
+  }
+  const std::vector<platform::SceneObject*> floors = Floors();
+  ASSERT_EQ(floors.size(), 45u);
+  for (const platform::SceneObject* floor : floors) {
+    SCOPED_TRACE(floor->Parent()->Parent()->Name());
+    const Rect tile = OnScreen(*floor);
+    EXPECT_TRUE(InsideScreen(tile)) << tile.x << "," << tile.y;
+    for (const Rect& button : buttons) EXPECT_FALSE(Overlaps(tile, button));
+    const Vector2 middle{tile.x + tile.width / 2, tile.y + tile.height / 2};
+    ASSERT_TRUE(InsideScreen({middle.x, middle.y, 1, 1}));
+    EXPECT_EQ(At(withDisplay, middle), At(boardOnly, middle)) << "the display covers the cell";
+  }
+  for (const char* piece : {"Goal", "TreasureChest"}) {
+    const platform::SceneObject* object = engine_.FindObject(piece);
+    const platform::SceneObject* drawn =
+        object->GetComponent<platform::SpriteRenderer>() != nullptr ? object : object->Child(0);
+    EXPECT_TRUE(InsideScreen(OnScreen(*drawn))) << piece;
+  }
+  // Big enough for a finger: 44 points of a phone whose short side is 390 points.
+  const float points = static_cast<float>(std::min(surface_->w, surface_->h)) / 390;
+  for (const Rect& button : buttons) EXPECT_GE(button.height, 44 * points);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, BoardInView, ::testing::ValuesIn(kViews),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
