@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/sim_options.h"
 #include "app/sim_session.h"
+#include "platform/localization.h"
 #include "platform/resources.h"
 #include "platform/sdl/png_shot.h"
 
@@ -42,6 +44,11 @@ bool TakeOption(const std::string& name, const std::string& value, ShotOptions& 
     options.commandsFile = value;
   } else if (name == "--at") {
     if (!ParseSeconds(value, options.atSeconds)) error = "--at needs seconds, not '" + value + "'";
+  } else if (name == "--set") {
+    // Checked as sim checks it, so both take the same keys and values.
+    if (auto sim = ParseSimOptions({"-", "--set", value}, error)) {
+      options.storeSets.push_back(sim->storeSets.front());
+    }
   } else if (name == "--size") {
     if (!ParseSize(value, options.width, options.height)) {
       error = "--size needs WIDTHxHEIGHT, not '" + value + "'";
@@ -97,7 +104,14 @@ int RunShot(const std::vector<std::string>& args, std::ostream&, std::ostream& e
   std::ostream discard(nullptr);  // the state lines are sim's business
   SimOptions sim;
   sim.levelFile = options->levelFile;
+  sim.storeSets = options->storeSets;
   SimSession session(sim, discard, err);
+  if (options->atSeconds >= 0) session.StopAt(options->atSeconds);
+  // The language the title screen would pick from the stored setting; a bad index is refused
+  // with a log line and leaves the default.
+  for (const auto& [key, value] : options->storeSets) {
+    if (key == "LocData") session.GetEngine().Strings().SelectLocale(value);
+  }
   platform::Engine& engine = session.GetEngine();
   engine.GetScreen() = {options->width, options->height};
   engine.GetResources().SetPixelsWanted(true);

@@ -1,5 +1,6 @@
 #include "app/sim_session.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <utility>
@@ -122,7 +123,7 @@ int SimSession::Run(std::istream& commands, const std::string& commandsName) {
   std::string line;
   int lineNumber = 0;
   int n = 0;
-  while (std::getline(commands, line)) {
+  while (!ReachedStop() && std::getline(commands, line)) {
     ++lineNumber;
     std::string error;
     auto command = ParseSimLine(line, error);
@@ -180,11 +181,16 @@ std::uint64_t SimSession::Fingerprint() {
   return hash;
 }
 
+bool SimSession::ReachedStop() {
+  return stopAt_ >= 0 && engine_.GetTime().TimeSinceStart() + 1e-9 >= stopAt_;
+}
+
 bool SimSession::Settle() {
   const double start = engine_.GetTime().TimeSinceStart();
   double lastChange = start;
   std::uint64_t last = Fingerprint();
   while (engine_.GetTime().TimeSinceStart() - start < kTimeoutSeconds) {
+    if (ReachedStop()) return true;
     engine_.RunFrame();
     const double now = engine_.GetTime().TimeSinceStart();
     const std::uint64_t current = Fingerprint();
@@ -311,9 +317,12 @@ void SimSession::Perform(const SimCommand& command) {
     case Kind::Key:
       KeyboardControls::HandleKey(engine_, GameKeyOf(command.key));
       break;
-    case Kind::Wait:
-      engine_.RunFor(command.seconds);
+    case Kind::Wait: {
+      const double now = engine_.GetTime().TimeSinceStart();
+      engine_.RunFor(stopAt_ >= 0 ? std::min(command.seconds, std::max(stopAt_ - now, 0.0))
+                                  : command.seconds);
       break;
+    }
   }
 }
 
