@@ -82,10 +82,11 @@ void UIGameScene::Update() {
 }
 
 void UIGameScene::Arrange() {
-  auto* camera =
-      platform::ComponentOf<CameraManager>(GetEngine().FindObject("MainCameraContainer"));
-  if (camera == nullptr) return;
-  const BoardView view = camera->CurrentView();
+  if (camera_ == nullptr) {
+    camera_ = platform::ComponentOf<CameraManager>(GetEngine().FindObject("MainCameraContainer"));
+  }
+  if (camera_ == nullptr) return;
+  const BoardView view = camera_->CurrentView();
   const platform::Screen screen = GetEngine().GetScreen();
   arrangement_.Apply(*this, view.shape,
                      {static_cast<float>(screen.width) / view.interfaceScale,
@@ -105,6 +106,10 @@ void UIGameScene::UIGameSceneElementsSetUp() {
   uiEnemiesAlertAnimator = PlayerOf(uiEnemiesAlert);
   uiEnergySkillIconAnimator = PlayerOf(uiEnergySkillIcon);
   uiEnemiesIconAnimator = PlayerOf(uiEnemiesIcon);
+  // A level that starts with energy shows it from the start.
+  if (hero != nullptr && hero->heroSpecialSkillsEnergyPoints > 0) {
+    UIUpdateEnergyIndicatorImages(hero->heroSpecialSkillsEnergyPoints);
+  }
 }
 
 void UIGameScene::EnemiesDefeatedCountSetUp(int32_t enemiesToDefeat) {
@@ -133,11 +138,20 @@ void UIGameScene::EnemiesDefeatedUIUpdate(int32_t enemiesDefeatedNumber, int32_t
   }
 }
 
+constexpr platform::Color kCounterPastLimit{1, 0.5f, 0.4f, 1};
+constexpr platform::Color kCounterPlatePastLimit{0.8f, 0.45f, 0.45f, 1};
+
 void UIGameScene::UpdateStepCounter(int32_t stepsInLevel, int32_t stepsForChallenge) {
   if (uiStepsCounter == nullptr) return;
   const int32_t turns = std::clamp(stepsInLevel, 0, 99);
   const int32_t limit = std::max(stepsForChallenge, 0);
   uiStepsCounter->SetText(TwoDigits(turns) + " / " + TwoDigits(limit));
+  // Past the limit the challenge medal is gone: the counter turns ember red on a darkened plate.
+  const bool past = stepsInLevel > limit;
+  uiStepsCounter->SetColor(past ? kCounterPastLimit : platform::Color{});
+  if (auto* plate = uiStepsCounter->Owner().GetComponent<platform::Image>()) {
+    plate->SetColor(past ? kCounterPlatePastLimit : platform::Color{});
+  }
 }
 
 void UIGameScene::UIUpdateEnergyIndicatorImages(int32_t energyValue) {
@@ -448,8 +462,19 @@ void UIGameScene::UIDefeatedCoverAnimationStop() {
   uiDefeatedCover->SetActive(false);
   Disable(PlayerOf(uiDefeatedCover));
   SetAlpha(platform::ComponentOf<platform::Image>(uiDefeatedCover), 0);
-  if (auto* label = platform::ComponentOf<platform::TextLabel>(ChildOf(uiDefeatedCover, 0))) {
-    label->SetColor(label->GetColor().WithAlpha(0));
+  // Every line and its plaque, so none outlives the cover into the next defeat's fade.
+  for (std::size_t i = 0; i < uiDefeatedCover->ChildCount(); ++i) {
+    platform::SceneObject* line = uiDefeatedCover->Child(i);
+    if (auto* label = platform::ComponentOf<platform::TextLabel>(line)) {
+      label->SetColor(label->GetColor().WithAlpha(0));
+    }
+    SetAlpha(platform::ComponentOf<platform::Image>(line), 0);
+  }
+}
+
+void UIGameScene::UIDefeatCause(DefeatCauses cause) {
+  if (auto* news = platform::ComponentOf<platform::TextLabel>(ChildOf(uiDefeatedCover, 0))) {
+    news->Bind(kStringTable, std::string(DefeatCauseKey(cause)));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hero/hero_skill_list.h"
+#include "level_ui/defeat_causes.h"
 #include "level_ui/hud_arrangement.h"
 #include "platform/behaviour.h"
 #include "platform/sequence.h"
@@ -19,6 +20,7 @@ class TextLabel;
 
 namespace skarnwell {
 
+class CameraManager;
 class Hero;
 
 // The level's heads-up display on "UIGameScene": banner, turn counter, enemy marks, energy bar,
@@ -150,6 +152,8 @@ class UIGameScene : public platform::Behaviour {
   void UiUndoCoverAnimation();
   void UIDefeatedCoverAnimation();
   void UIDefeatedCoverAnimationStop();
+  // The defeat cover's first line names what struck the hero; called before the cover shows.
+  void UIDefeatCause(DefeatCauses cause);
   // After the delay, the positive or negative feedback (negative also shows the defeat cover).
   platform::Sequence UIActionsFeedback(float delay, bool Positive);
   void UIActionsFeedbackStop();
@@ -170,6 +174,7 @@ class UIGameScene : public platform::Behaviour {
   void Arrange();
 
   HudArrangement arrangement_;
+  CameraManager* camera_ = nullptr;
   // Segment 1, 2 or 3; nullptr otherwise.
   platform::SceneObject* EnergySegment(int32_t segment) const;
   // The lit flag of a segment, chosen by the segment's name.

@@ -202,7 +202,10 @@ void Renderer::DrawLabel(const TextLabel& label, Rect box, float scaleFactor) {
   // panel does not become a headline.
   const int largest = std::max(8, static_cast<int>(std::lround(28 * scaleFactor)));
   const int size = std::clamp(static_cast<int>(box.height * 0.7f), 8, largest);
-  text_.DrawCentred(label.Text(), size, label.GetColor(), box);
+  // A line wider than its box shrinks rather than running past the plaque behind it.
+  const float room = box.width - 2 * std::max(2.0f, box.height * 0.15f);
+  text_.DrawCentred(label.Text(), text_.FittingSize(label.Text(), size, room), label.GetColor(),
+                    box);
 }
 
 void Renderer::DrawOverlay() {
