@@ -15,12 +15,14 @@
 #include "app/sim_snapshot.h"
 #include "level_ui/ui_game_scene.h"
 #include "platform/camera.h"
+#include "platform/localization.h"
 #include "platform/resources.h"
 #include "platform/scene_object.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui_canvas.h"
 #include "platform/ui_rect.h"
+#include "platform/ui_text.h"
 #include "sdl_test_support.h"
 
 namespace {
@@ -162,6 +164,65 @@ TEST_P(BoardInView, EveryCellTheGoalAndTheChestShowClearOfTheDisplay) {
   // Big enough for a finger: 44 points of a phone whose short side is 390 points.
   const float points = static_cast<float>(std::min(surface_->w, surface_->h)) / 390;
   for (const Rect& button : buttons) EXPECT_GE(button.height, 44 * points);
+}
+
+// The level banner and an alert, in both languages, stay off the board and keep their words
+// inside their plaques.
+TEST_P(BoardInView, BannerAndAlertsStayOffTheBoardWithTheirWordsInside) {
+  hud_->AlertMessageGoal();
+  hud_->UIIntroAnimationStart(23);
+  engine_.RunFor(0.5);
+  const Rect banner = hud_->uiIntro->GetComponent<platform::RectTransform>()->ScreenRect();
+  const Rect alert = hud_->uiAlertMessage->GetComponent<platform::RectTransform>()->ScreenRect();
+  ASSERT_TRUE(hud_->uiAlertMessage->ActiveSelf());
+  for (const platform::SceneObject* floor : Floors()) {
+    SCOPED_TRACE(floor->Parent()->Parent()->Name());
+    EXPECT_FALSE(Overlaps(OnScreen(*floor), alert));
+    EXPECT_FALSE(Overlaps(OnScreen(*floor), banner));
+  }
+  for (const Rect box : {banner, alert}) EXPECT_TRUE(InsideScreen(box));
+
+  // Each text drawn alone (the difference a clear label makes) falls inside its plaque. The
+  // banner shows only while the player cannot act, so never under an alert.
+  struct Words {
+    platform::TextLabel* label;
+    const char* key;
+    Rect plaque;
+  };
+  platform::TextLabel* title = hud_->uiIntro->Child(1)->GetComponent<platform::TextLabel>();
+  platform::TextLabel* subtitle = hud_->uiIntro->Child(2)->GetComponent<platform::TextLabel>();
+  const Words words[] = {
+      {hud_->uiAlertMessageText, "UIGAMESCENE_ALERTS_GOAL", alert},
+      {hud_->uiAlertMessageText, "UIGAMESCENE_ALERTS_ENERGY", alert},
+      {hud_->uiAlertMessageText, "UIGAMESCENE_ALERTS_ENEMYMOVE", alert},
+      {title, "UIGAMESCENE_INTRO_SKILLOBTAINED_01", banner},
+      {subtitle, "UIGAMESCENE_INTRO_SKILLOBTAINED_02", banner},
+  };
+  for (const int locale : {0, 1}) {
+    engine_.Strings().SelectLocale(locale);
+    for (const Words& w : words) {
+      SCOPED_TRACE(std::string(w.key) + (locale == 0 ? " en" : " es"));
+      hud_->uiAlertMessage->SetActive(w.label == hud_->uiAlertMessageText);
+      w.label->Bind(skarnwell::UIGameScene::kStringTable, w.key);
+      w.label->SetColor({1, 1, 1, 1});
+      const std::vector<std::uint32_t> with = DrawAndCapture();
+      w.label->SetColor({1, 1, 1, 0});
+      const std::vector<std::uint32_t> without = DrawAndCapture();
+      int drawn = 0;
+      for (int y = 0; y < surface_->h; ++y) {
+        for (int x = 0; x < surface_->w; ++x) {
+          const Vector2 point{static_cast<float>(x), static_cast<float>(y)};
+          if (At(with, point) == At(without, point)) continue;
+          ++drawn;
+          const Rect& p = w.plaque;
+          ASSERT_TRUE(point.x >= p.x && point.x < p.x + p.width && point.y >= p.y &&
+                      point.y < p.y + p.height)
+              << "a letter at " << x << "," << y << " outside its plaque";
+        }
+      }
+      EXPECT_GT(drawn, 0);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySize, BoardInView, ::testing::ValuesIn(kViews),
