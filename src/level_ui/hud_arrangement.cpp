@@ -111,7 +111,8 @@ void HudArrangement::Apply(UIGameScene& hud, HudShape shape, Vector2 canvas) {
   const float statusBottom = kMargin + 6 + 2 * kStatusRow + kStatusRowGap + 6;
   const float alertY = tall ? -(statusBottom + kCornerButton + 8 + 6) : -kMargin - 6;
   PlaceAt(hud.uiAlertMessage, {0, alertY}, std::min(alertWidth, kAlertWidest));
-  const float bannerWidth = std::min(kBannerWidest, canvas.x - 2 * kMargin);
+  const float bannerWidth = tall ? std::min(kBannerWidest, canvas.x - 2 * kMargin)
+                                 : std::clamp(between, 300.0f, kBannerWidest);
   PlaceAt(hud.uiIntro, {0, tall ? -kHudTallTopBand - 8 : -kMargin}, bannerWidth);
 }
 

@@ -77,8 +77,26 @@ void UIGameScene::Start() {
   Arrange();
 }
 
+void UIGameScene::Awake() {
+  Arrange();
+}
+
 void UIGameScene::Update() {
   Arrange();
+  KeepBannerWordsOnThePlaque();
+}
+
+// The banner's words and its plaque come and go together: once the words are on, they take the
+// plaque's fade, so neither outlives the other.
+void UIGameScene::KeepBannerWordsOnThePlaque() {
+  if (uiIntro == nullptr || !uiIntro->ActiveInHierarchy()) return;
+  const auto* plaque = uiIntro->GetComponent<platform::Image>();
+  if (plaque == nullptr) return;
+  for (std::size_t child : {std::size_t{1}, std::size_t{2}}) {
+    auto* words = platform::ComponentOf<platform::TextLabel>(ChildOf(uiIntro, child));
+    if (words == nullptr) continue;
+    if (words->GetColor().a > 0) words->SetColor(words->GetColor().WithAlpha(plaque->GetColor().a));
+  }
 }
 
 void UIGameScene::Arrange() {

@@ -77,6 +77,8 @@ class UIGameScene : public platform::Behaviour {
   Hero* hero = nullptr;
 
   // Scene start: UIGameSceneElementsSetUp().
+  // Arranges the display for the screen at creation, before the first picture.
+  void Awake() override;
   void Start() override;
   // Rearranges the display when the screen's shape calls for it.
   void Update() override;
@@ -172,6 +174,7 @@ class UIGameScene : public platform::Behaviour {
  private:
   // Applies the layout of the screen as it is now.
   void Arrange();
+  void KeepBannerWordsOnThePlaque();
 
   HudArrangement arrangement_;
   CameraManager* camera_ = nullptr;

@@ -11,10 +11,17 @@ namespace skarnwell {
 
 float InterfaceScale(int pixelRatio, platform::Screen screen) {
   constexpr float kPhoneShortSide = 390, kTouchPoints = 44, kCornerButton = 56;
+  constexpr float kPhoneShape = 1.9f;  // long side over short side; 16:9 desktops are 1.78
+  const float halfRatio = std::max(static_cast<float>(pixelRatio) * 0.5f, 1.0f);
   const float shortSide = static_cast<float>(std::min(screen.width, screen.height));
+  const float longSide = static_cast<float>(std::max(screen.width, screen.height));
+  if (longSide < kPhoneShape * shortSide) return halfRatio;
   const float touch = kTouchPoints * shortSide / kPhoneShortSide / kCornerButton;
-  const float halves = std::max(std::ceil(touch * 2), 2.0f);
-  return std::max(static_cast<float>(pixelRatio) * 0.5f, halves / 2);
+  return std::max(halfRatio, std::ceil(touch * 2) / 2);
+}
+
+void UICanvasScaler::Awake() {
+  Start();
 }
 
 void UICanvasScaler::Start() {

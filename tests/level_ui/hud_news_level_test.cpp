@@ -128,5 +128,31 @@ TEST_F(HudNewsTest, TheEnergyBarShowsTheEnergyTheLevelStartsWith) {
   }
 }
 
+// The level banner's plaque and its words fade out together: the box never stays on alone.
+TEST_F(HudNewsTest, TheBannerPlaqueAndItsWordsLeaveTogether) {
+  level_ = ParseLevelFile(Level(""), "news.lvl");
+  ASSERT_TRUE(level_.Ok());
+  engine_.Scenes().AddScene("Area00Level00", [this](platform::Scene& scene) {
+    BuildLevelScene(scene, level_.description);
+  });
+  engine_.Scenes().LoadSceneNow("Area00Level00");
+  ui_ = engine_.FindObject("UIGameScene")->GetComponent<UIGameScene>();
+  const auto* plaque = ui_->uiIntro->GetComponent<platform::Image>();
+  const auto* title = ui_->uiIntro->Child(1)->GetComponent<platform::TextLabel>();
+  const auto* subtitle = ui_->uiIntro->Child(2)->GetComponent<platform::TextLabel>();
+  ASSERT_TRUE(engine_.RunUntil([&] { return plaque->GetColor().a >= 1; }, 5));
+  engine_.RunFor(0.3);
+  ASSERT_EQ(subtitle->GetColor().a, 1);
+  int fading = 0;
+  for (int frame = 0; frame < 240 && plaque->GetColor().a > 0; ++frame) {
+    engine_.RunFrame();
+    const float box = plaque->GetColor().a;
+    if (box < 1) ++fading;
+    for (const auto* words : {title, subtitle}) EXPECT_NEAR(words->GetColor().a, box, 0.08f);
+  }
+  EXPECT_GT(fading, 5) << "the plaque fades over several frames";
+  EXPECT_EQ(subtitle->GetColor().a, 0);
+}
+
 }  // namespace
 }  // namespace skarnwell

@@ -161,9 +161,12 @@ TEST_P(BoardInView, EveryCellTheGoalAndTheChestShowClearOfTheDisplay) {
         object->GetComponent<platform::SpriteRenderer>() != nullptr ? object : object->Child(0);
     EXPECT_TRUE(InsideScreen(OnScreen(*drawn))) << piece;
   }
-  // Big enough for a finger: 44 points of a phone whose short side is 390 points.
-  const float points = static_cast<float>(std::min(surface_->w, surface_->h)) / 390;
-  for (const Rect& button : buttons) EXPECT_GE(button.height, 44 * points);
+  // Big enough for a finger: 44 points of a phone whose short side is 390 points, on a phone;
+  // at least 56 pixels anywhere.
+  const float shortSide = static_cast<float>(std::min(surface_->w, surface_->h));
+  const float longSide = static_cast<float>(std::max(surface_->w, surface_->h));
+  const float least = longSide >= 1.9f * shortSide ? 44 * shortSide / 390 : 56;
+  for (const Rect& button : buttons) EXPECT_GE(button.height, least);
 }
 
 // The level banner and an alert, in both languages, stay off the board and keep their words
