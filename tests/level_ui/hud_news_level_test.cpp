@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/localization.h"
 #include "platform/ui_image.h"
+#include "platform/ui_rect.h"
 #include "platform/ui_text.h"
 #include "progress/save_data.h"
 #include "scenes/level_file.h"
@@ -125,6 +126,34 @@ TEST_F(HudNewsTest, TheEnergyBarShowsTheEnergyTheLevelStartsWith) {
     EXPECT_EQ(ui_->energyImageAnimationVerifier02, energy >= 2);
     EXPECT_EQ(ui_->energyImageAnimationVerifier03, energy >= 3);
     EXPECT_EQ(ui_->prevoiusEnergyValue, energy);
+  }
+}
+
+// A picture taken before the scene's first frame (shot --at 0) shows the display where every
+// later frame shows it, not squashed into the middle of the screen.
+TEST_F(HudNewsTest, TheDisplayIsLaidOutBeforeTheFirstFrame) {
+  for (const platform::Screen screen : {platform::Screen{1280, 720}, platform::Screen{390, 844}}) {
+    SCOPED_TRACE(screen.width);
+    engine_.GetScreen() = screen;
+    level_ = ParseLevelFile(Level(""), "news.lvl");
+    ASSERT_TRUE(level_.Ok());
+    engine_.Scenes().AddScene("Area00Level00", [this](platform::Scene& scene) {
+      BuildLevelScene(scene, level_.description);
+    });
+    engine_.Scenes().LoadSceneNow("Area00Level00");
+    ui_ = engine_.FindObject("UIGameScene")->GetComponent<UIGameScene>();
+    std::vector<platform::Rect> before;
+    const std::vector<platform::SceneObject*> parts = {
+        ui_->uiPauseButton, ui_->uiUndoButton, ui_->uiSkillSelectionButton,
+        &ui_->uiStepsCounter->Owner(), &ui_->uiEnergySkillIcon->Owner()};
+    for (platform::SceneObject* part : parts) {
+      before.push_back(part->GetComponent<platform::RectTransform>()->ScreenRect());
+    }
+    engine_.RunFrames(3);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      SCOPED_TRACE(parts[i]->Name());
+      EXPECT_EQ(before[i], parts[i]->GetComponent<platform::RectTransform>()->ScreenRect());
+    }
   }
 }
 
