@@ -167,11 +167,14 @@ void BuildEnemyChildren(SceneObject& enemy, EnemyBase& base, const LevelResource
   base.enemyEnergyParticles = &ParticlesChild(energy, "EnemyEnergyParticles");
 }
 
-// The set of an enemy kind's clips: its state prefix, or the kind's own name for the rotating
-// kinds, whose states have no prefix.
-std::string_view EnemyAnimationSetName(EnemyTypes type) {
+// The set of an enemy kind's clips: the kind's own name when it has a look of its own (the
+// rotating kinds, whose states have no prefix; each moving shooter, whose barrel shows where it
+// shoots), else its state prefix.
+std::string_view EnemyAnimationSetName(const LevelResources& resources, EnemyTypes type) {
   const EnemyTypeTraits& traits = TraitsOf(type);
-  return traits.enemyName.empty() ? traits.name : traits.enemyName;
+  const bool ownLook =
+      traits.enemyName.empty() || resources.AnimationSetNamed(traits.name) != nullptr;
+  return ownLook ? traits.name : traits.enemyName;
 }
 
 // Moving kinds get their own behaviour once it exists; until then they carry the common base,
@@ -190,8 +193,8 @@ void BuildEnemy(LevelSceneParts& parts, SceneObject& container, const LevelEnemy
   base.enemyFacingDirection = data.enemyFacingDirection;
   base.enemyEnergyPoint = data.enemyEnergyPoint;
   base.enemyPosition = CellOf(parts, data.startEnemyPosition);
-  base.animator =
-      &scene_kit::Animated(enemy, *parts.resources, EnemyAnimationSetName(data.enemyType));
+  base.animator = &scene_kit::Animated(enemy, *parts.resources,
+                                       EnemyAnimationSetName(*parts.resources, data.enemyType));
   base.animationControls = base.animator->AnimationSetInUse();
   BuildEnemyChildren(enemy, base, *parts.resources);
   if (TraitsOf(data.enemyType).enemyRotates) BuildTurningRing(enemy);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -46,7 +47,8 @@ struct Look {
 
 // The static kinds' fixture level at rest, drawn by the software renderer with the level's art:
 // once as it is, and once more without the enemy a test looks at, so its own pixels can be told
-// from what stands behind it. The interface is left out; these tests look at the pieces.
+// from what stands behind it. The interface and the board's floor are left out; these tests look
+// at the pieces, and an outline pixel that happens to match the floor under it would be lost.
 class StaticEnemyLooksTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -69,6 +71,9 @@ class StaticEnemyLooksTest : public testing::Test {
       Walk(*scene.Root(i), [](SceneObject& object) {
         if (object.GetComponent<platform::Canvas>() != nullptr) object.SetActive(false);
       });
+    }
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+      if (scene.Root(i)->Name() == "MovingPositions") scene.Root(i)->SetActive(false);
     }
     shown_ = Draw();
   }
@@ -180,6 +185,44 @@ TEST_F(StaticEnemyLooksTest, EveryKindLooksDifferentFromEveryOther) {
     for (std::size_t j = i + 1; j < looks.size(); ++j) {
       EXPECT_GT(DifferingPixels(looks[i].second, looks[j].second), atLeast)
           << looks[i].first << " and " << looks[j].first << " look alike";
+    }
+  }
+}
+
+// Which blocks of the enemy's box it covers at half the picture's size, as a phone shows the
+// board: a block shows when half of its screen pixels are the enemy's.
+std::vector<bool> PhoneOutline(const Look& look, int block) {
+  std::vector<bool> outline;
+  for (int y = 0; y + block <= look.height; y += block) {
+    for (int x = 0; x + block <= look.width; x += block) {
+      int covered = 0;
+      for (int dy = 0; dy < block; ++dy) {
+        for (int dx = 0; dx < block; ++dx) covered += look.At(x + dx, y + dy) != 0;
+      }
+      outline.push_back(2 * covered >= block * block);
+    }
+  }
+  return outline;
+}
+
+// Colour and small details vanish on a phone; the outline stays. Kinds differ in at least 24
+// blocks of 2 x 2 picture pixels: a shield, a brazier, a pair of horns, not a stray eye.
+TEST_F(StaticEnemyLooksTest, EveryKindHasItsOwnOutlineAtPhoneSize) {
+  const int block = std::max(1, static_cast<int>(2 * PixelsPerPicturePixel() + 0.5f));
+  std::vector<std::pair<std::string_view, std::vector<bool>>> outlines;
+  for (std::string_view name : kFacingRight) {
+    outlines.emplace_back(name, PhoneOutline(LookOf(name, 4), block));
+  }
+  outlines.emplace_back("Rotating", PhoneOutline(LookOf("Rotating", 4), block));
+  for (std::size_t i = 0; i < outlines.size(); ++i) {
+    for (std::size_t j = i + 1; j < outlines.size(); ++j) {
+      const auto& a = outlines[i].second;
+      const auto& b = outlines[j].second;
+      ASSERT_EQ(a.size(), b.size());
+      int differing = 0;
+      for (std::size_t k = 0; k < a.size(); ++k) differing += a[k] != b[k];
+      EXPECT_GE(differing, 24) << outlines[i].first << " and " << outlines[j].first
+                               << " have nearly the same outline";
     }
   }
 }

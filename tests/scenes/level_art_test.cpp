@@ -16,11 +16,19 @@
 #include "platform/debug_log.h"
 #include "platform/pixel_art.h"
 #include "platform/resources.h"
+#include "scenes/art_data.h"
 #include "scenes/level_camera_builder.h"
 
 namespace {
 
-const std::filesystem::path kData = SKARNWELL_DATA_DIR;
+using art_data::ClipNamed;
+using art_data::Clips;
+using art_data::EnemyClip;
+using art_data::EnemyLook;
+using art_data::kData;
+using art_data::kFacingWords;
+using art_data::LastPicture;
+using art_data::SetNamed;
 
 // Every frame path of a clip lies under one of these and must be drawn; "None" shows nothing.
 constexpr std::string_view kDrawnPrefixes[] = {"Sprites/", "UI/"};
@@ -101,24 +109,6 @@ std::vector<std::string> SetNames() {
   return names;
 }
 
-const platform::AnimationLibrary& Clips() {
-  static const platform::AnimationLibrary clips = [] {
-    platform::AnimationLibrary library;
-    std::vector<std::string> errors;
-    EXPECT_TRUE(library.LoadDirectory(kData / "animations", errors));
-    for (const std::string& error : errors) ADD_FAILURE() << error;
-    return library;
-  }();
-  return clips;
-}
-
-const platform::AnimationSet& SetNamed(std::string_view name) {
-  static const platform::AnimationSet kEmpty{""};
-  const platform::AnimationSet* set = Clips().FindSet(name);
-  EXPECT_NE(set, nullptr) << name;
-  return set != nullptr ? *set : kEmpty;
-}
-
 std::vector<std::string> ClipFramePaths() {
   std::vector<std::string> paths;
   for (const std::string& name : SetNames()) {
@@ -185,35 +175,44 @@ TEST(EffectClipsTest, ShowNothingOnceTheyEnd) {
   }
 }
 
-// The static kinds' sets and the prefix of their states (the rotating kind's states have none).
-struct StaticKindClips {
-  std::string_view set, prefix;
-};
-constexpr StaticKindClips kOwnLooks[] = {{"EnemyStatic", "EnemyStatic"},
-                                         {"EnemyStatic_Firewall", "EnemyStatic_Firewall"},
-                                         {"EnemyStaticDefense", "EnemyStaticDefense"},
-                                         {"EnemyStaticDefense180", "EnemyStaticDefense180"},
-                                         {"EnemyStaticDual", "EnemyStaticDual"}};
-constexpr StaticKindClips kRotating{"enemyStaticRotates", ""};
-constexpr std::string_view kFacingWords[] = {"Side", "Top", "Down"};
-
-const platform::AnimationClip* ClipOf(StaticKindClips kind, std::string_view state,
-                                      std::string_view facing) {
-  const std::string name =
-      std::string(kind.prefix) + "_" + std::string(state) + "_" + std::string(facing);
-  const platform::AnimationClip* clip = SetNamed(kind.set).Find(name);
-  EXPECT_NE(clip, nullptr) << name;
-  return clip;
+// The orb kindles while its shooter aims, then holds the flying picture the shot shows and hides;
+// the burst shows nothing once it ends.
+TEST(ProjectileClipsTest, FliesOnTheOrbAndTheBurstEndsBlank) {
+  EXPECT_EQ(LastPicture(ClipNamed("EnemyProyectile", "Proyectile_Start")),
+            "Sprites/Effects/Proyectile");
+  EXPECT_EQ(LastPicture(ClipNamed("EnemyProyectile", "Proyectile_End")), "None");
 }
 
-std::string LastPicture(const platform::AnimationClip* clip) {
-  return clip == nullptr || clip->sprites.Empty() ? "" : clip->sprites.keys.back().value;
+// Going into a portal hides the hero; coming out of the other must leave him whole, seen and at
+// rest, since the states after it have no scale or fade of their own.
+TEST(HeroPortalClipsTest, TheStartHidesTheHeroAndEveryArrivalRestoresHim) {
+  struct Ending {
+    std::string_view clip;
+    float alpha;  // at the end; each starts from the other
+  };
+  const Ending endings[] = {
+      {"Hero_PortalStart", 0}, {"Hero_PortalEnd", 1}, {"Hero_PortalAttack", 1}};
+  for (const Ending& ending : endings) {
+    SCOPED_TRACE(ending.clip);
+    const platform::AnimationClip* clip = ClipNamed("Hero", ending.clip);
+    ASSERT_NE(clip, nullptr);
+    ASSERT_FALSE(clip->fades.Empty());
+    ASSERT_FALSE(clip->scales.Empty());
+    EXPECT_EQ(clip->fades.keys.front().value, 1 - ending.alpha);
+    EXPECT_EQ(clip->fades.keys.back().value, ending.alpha);
+    if (ending.alpha == 0) continue;
+    EXPECT_EQ(LastPicture(clip), "Sprites/Hero/Idle");
+    const platform::Vector3 scale = clip->scales.keys.back().value;
+    EXPECT_EQ(scale.x, 1);
+    EXPECT_EQ(scale.y, 1);
+    EXPECT_EQ(scale.z, 1);
+  }
 }
 
 // An enemy holds the last pose of a state until the next one, often for the rest of the level:
 // every state ends on the resting picture of the facing it leaves the enemy in, but a defeat,
 // which fades it away.
-TEST(StaticEnemyClipsTest, StatesEndOnTheRestingPictureOfTheirFacing) {
+TEST(EnemyClipsTest, StatesEndOnTheRestingPictureOfTheirFacing) {
   struct Ending {
     std::string_view state;
     // the facing the enemy ends in, by the facing the state starts from
@@ -229,12 +228,13 @@ TEST(StaticEnemyClipsTest, StatesEndOnTheRestingPictureOfTheirFacing) {
       {"ChangeDirectionB", "Side", "Down", "Top"},
   };
   constexpr std::string_view kDazed[] = {"Stunned", "Stunned01", "Stunned02"};
-  std::vector<StaticKindClips> kinds(std::begin(kOwnLooks), std::end(kOwnLooks));
-  kinds.push_back(kRotating);
-  for (StaticKindClips kind : kinds) {
+  std::vector<EnemyLook> kinds(std::begin(art_data::kOwnLooks), std::end(art_data::kOwnLooks));
+  kinds.push_back(art_data::kRotating);
+  kinds.push_back({"EnemyMovingProyectile", "EnemyMovingProyectile"});  // the row shooter's look
+  for (EnemyLook kind : kinds) {
     SCOPED_TRACE(kind.set);
     auto resting = [&](std::string_view facing) {
-      return LastPicture(ClipOf(kind, "Idle", facing));
+      return LastPicture(EnemyClip(kind, "Idle", facing));
     };
     for (std::string_view facing : kFacingWords) {
       SCOPED_TRACE(facing);
@@ -242,12 +242,12 @@ TEST(StaticEnemyClipsTest, StatesEndOnTheRestingPictureOfTheirFacing) {
         const std::string_view to = facing == "Side"  ? ending.fromSide
                                     : facing == "Top" ? ending.fromTop
                                                       : ending.fromDown;
-        EXPECT_EQ(LastPicture(ClipOf(kind, ending.state, facing)), resting(to)) << ending.state;
+        EXPECT_EQ(LastPicture(EnemyClip(kind, ending.state, facing)), resting(to)) << ending.state;
       }
       for (std::string_view state : kDazed) {
-        EXPECT_NE(LastPicture(ClipOf(kind, state, facing)), "") << state << " shows no picture";
+        EXPECT_NE(LastPicture(EnemyClip(kind, state, facing)), "") << state << " shows no picture";
       }
-      const platform::AnimationClip* defeated = ClipOf(kind, "Defeated", facing);
+      const platform::AnimationClip* defeated = EnemyClip(kind, "Defeated", facing);
       ASSERT_NE(defeated, nullptr);
       ASSERT_FALSE(defeated->fades.Empty());
       EXPECT_EQ(defeated->fades.keys.back().value, 0);
@@ -258,11 +258,11 @@ TEST(StaticEnemyClipsTest, StatesEndOnTheRestingPictureOfTheirFacing) {
 // Kind and facing read from the picture alone: no two kinds or facings rest on the same pixels.
 // The rotating sentinel rests on the plain one's pictures, which the game itself puts on it
 // whenever it turns (its ring tells it apart).
-TEST_F(ArtDataTest, EachStaticKindRestsOnItsOwnPictureInEachFacing) {
+TEST_F(ArtDataTest, EachKindRestsOnItsOwnPictureInEachFacing) {
   std::map<std::vector<std::uint32_t>, std::string> seen;
-  for (StaticKindClips kind : kOwnLooks) {
+  for (EnemyLook kind : art_data::kOwnLooks) {
     for (std::string_view facing : kFacingWords) {
-      const std::string path = LastPicture(ClipOf(kind, "Idle", facing));
+      const std::string path = LastPicture(EnemyClip(kind, "Idle", facing));
       const platform::Sprite* picture = library_.Find(path);
       ASSERT_NE(picture, nullptr) << path;
       const auto [first, added] = seen.emplace(*picture->rgba, path);
@@ -270,8 +270,8 @@ TEST_F(ArtDataTest, EachStaticKindRestsOnItsOwnPictureInEachFacing) {
     }
     if (kind.set != "EnemyStatic") continue;
     for (std::string_view facing : kFacingWords) {
-      EXPECT_EQ(LastPicture(ClipOf(kRotating, "Idle", facing)),
-                LastPicture(ClipOf(kind, "Idle", facing)));
+      EXPECT_EQ(LastPicture(EnemyClip(art_data::kRotating, "Idle", facing)),
+                LastPicture(EnemyClip(kind, "Idle", facing)));
     }
   }
 }
