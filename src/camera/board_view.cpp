@@ -71,6 +71,8 @@ platform::Vector2 FrameCamera(platform::Vector2 focus, platform::Screen screen,
   const float centreX = static_cast<float>(screen.width) / 2;
   const float centreY = static_cast<float>(screen.height) / 2;
   const platform::Rect& free = view.free;
+  // Upright there is no room to lean into: the board stands centred across.
+  if (view.shape == HudShape::Tall) focus.x = (board.left + board.right) / 2;
   // The pieces of the top row count when they fit; the tiles always do.
   const bool headsFit = (board.Height() + board.headRoom) * perUnit <= free.height;
   const float top = board.top + (headsFit ? board.headRoom : 0);

@@ -44,7 +44,8 @@ struct BoardView {
 BoardView ChooseBoardView(platform::Screen screen, const BoardExtent& board);
 
 // The camera centre nearest to `focus` that keeps every tile of the board (and the pieces above
-// the top row, when there is room) inside the view's free area.
+// the top row, when there is room) inside the view's free area. Upright, the board is centred
+// across whatever the focus says.
 platform::Vector2 FrameCamera(platform::Vector2 focus, platform::Screen screen,
                               const BoardView& view, const BoardExtent& board);
 

@@ -50,6 +50,12 @@ TEST(BoardViewTest, TheCameraLeansOnlyAsFarAsKeepsEveryTileInTheFreeArea) {
     EXPECT_GE(bottom, view.free.y - 0.01f);
     EXPECT_LE(top, view.free.y + view.free.height + 0.01f);
   }
+  // Upright the board stands centred across, wherever the hero is.
+  const platform::Screen upright{1170, 2532};
+  const BoardView tall = ChooseBoardView(upright, full);
+  for (const float focusX : {-2.0f, 2.0f}) {
+    EXPECT_FLOAT_EQ(FrameCamera({focusX, 0}, upright, tall, full).x, 0);
+  }
   // Two cells in the middle: room on every side, so the focus stands as it is.
   const BoardExtent small{-1, 1, -0.375f, 0.375f};
   const platform::Vector2 camera = FrameCamera({0.5f, -0.2f}, screen, view, small);

@@ -53,7 +53,8 @@ class HudNewsTest : public ::testing::Test {
   }
   ~HudNewsTest() override { UserInput::ResetRunState(); }
 
-  void Start(const std::string& text) {
+  // The level made and awake, before its first frame.
+  void Load(const std::string& text) {
     level_ = ParseLevelFile(text, "news.lvl");
     ASSERT_TRUE(level_.Ok()) << level_.errors.front().Describe(level_.fileName);
     engine_.Scenes().AddScene("Area00Level00", [this](platform::Scene& scene) {
@@ -63,6 +64,11 @@ class HudNewsTest : public ::testing::Test {
     ui_ = engine_.FindObject("UIGameScene")->GetComponent<UIGameScene>();
     logic_ = engine_.FindObject("GameLogic")->GetComponent<GameLogic>();
     hero_ = engine_.FindObject("Hero")->GetComponent<Hero>();
+  }
+
+  // The level waiting for the player's first move.
+  void Start(const std::string& text) {
+    Load(text);
     ASSERT_TRUE(
         engine_.RunUntil([this] { return logic_->gameState == GameStates::OnHoldState; }, 10));
   }
@@ -135,13 +141,7 @@ TEST_F(HudNewsTest, TheDisplayIsLaidOutBeforeTheFirstFrame) {
   for (const platform::Screen screen : {platform::Screen{1280, 720}, platform::Screen{390, 844}}) {
     SCOPED_TRACE(screen.width);
     engine_.GetScreen() = screen;
-    level_ = ParseLevelFile(Level(""), "news.lvl");
-    ASSERT_TRUE(level_.Ok());
-    engine_.Scenes().AddScene("Area00Level00", [this](platform::Scene& scene) {
-      BuildLevelScene(scene, level_.description);
-    });
-    engine_.Scenes().LoadSceneNow("Area00Level00");
-    ui_ = engine_.FindObject("UIGameScene")->GetComponent<UIGameScene>();
+    Load(Level(""));
     std::vector<platform::Rect> before;
     const std::vector<platform::SceneObject*> parts = {
         ui_->uiPauseButton, ui_->uiUndoButton, ui_->uiSkillSelectionButton,
@@ -159,13 +159,7 @@ TEST_F(HudNewsTest, TheDisplayIsLaidOutBeforeTheFirstFrame) {
 
 // The level banner's plaque and its words fade out together: the box never stays on alone.
 TEST_F(HudNewsTest, TheBannerPlaqueAndItsWordsLeaveTogether) {
-  level_ = ParseLevelFile(Level(""), "news.lvl");
-  ASSERT_TRUE(level_.Ok());
-  engine_.Scenes().AddScene("Area00Level00", [this](platform::Scene& scene) {
-    BuildLevelScene(scene, level_.description);
-  });
-  engine_.Scenes().LoadSceneNow("Area00Level00");
-  ui_ = engine_.FindObject("UIGameScene")->GetComponent<UIGameScene>();
+  Load(Level(""));
   const auto* plaque = ui_->uiIntro->GetComponent<platform::Image>();
   const auto* title = ui_->uiIntro->Child(1)->GetComponent<platform::TextLabel>();
   const auto* subtitle = ui_->uiIntro->Child(2)->GetComponent<platform::TextLabel>();
