@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -211,13 +212,19 @@ TEST_P(BoardInView, BannerAndAlertsStayOffTheBoardWithTheirWordsInside) {
       const std::vector<std::uint32_t> with = DrawAndCapture();
       w.label->SetColor({1, 1, 1, 0});
       const std::vector<std::uint32_t> without = DrawAndCapture();
+      // A letter that ran past its plaque lies beside it: the plaque and a margin are searched.
+      const Rect& p = w.plaque;
+      const int margin = static_cast<int>(p.height);
+      const int fromX = std::max(0, static_cast<int>(p.x) - margin);
+      const int toX = std::min(surface_->w, static_cast<int>(p.x + p.width) + margin);
+      const int fromY = std::max(0, static_cast<int>(p.y) - margin);
+      const int toY = std::min(surface_->h, static_cast<int>(p.y + p.height) + margin);
       int drawn = 0;
-      for (int y = 0; y < surface_->h; ++y) {
-        for (int x = 0; x < surface_->w; ++x) {
+      for (int y = fromY; y < toY; ++y) {
+        for (int x = fromX; x < toX; ++x) {
           const Vector2 point{static_cast<float>(x), static_cast<float>(y)};
           if (At(with, point) == At(without, point)) continue;
           ++drawn;
-          const Rect& p = w.plaque;
           ASSERT_TRUE(point.x >= p.x && point.x < p.x + p.width && point.y >= p.y &&
                       point.y < p.y + p.height)
               << "a letter at " << x << "," << y << " outside its plaque";
