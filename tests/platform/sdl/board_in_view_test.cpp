@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "platform/ui_rect.h"
 #include "platform/ui_text.h"
 #include "sdl_test_support.h"
+#include "software_screen.h"
 
 namespace {
 
@@ -59,11 +61,8 @@ class BoardInView : public ::testing::TestWithParam<ViewCase> {
     std::string error;
     ASSERT_TRUE(context_.Start(error)) << error;
     const ViewCase& view = GetParam();
-    surface_ =
-        SDL_CreateRGBSurfaceWithFormat(0, view.width, view.height, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface_, nullptr);
-    software_ = SDL_CreateSoftwareRenderer(surface_);
-    ASSERT_NE(software_, nullptr);
+    screen_ = std::make_unique<sdl_test::SoftwareScreen>(view.width, view.height);
+    ASSERT_TRUE(screen_->Ready());
     engine_.GetScreen() = {view.width, view.height};
     engine_.GetResources().SetPixelsWanted(true);
     const std::string level =
@@ -75,27 +74,10 @@ class BoardInView : public ::testing::TestWithParam<ViewCase> {
     ASSERT_NE(camera_, nullptr);
     ASSERT_NE(hud_, nullptr);
   }
-  void TearDown() override {
-    if (software_ != nullptr) SDL_DestroyRenderer(software_);
-    if (surface_ != nullptr) SDL_FreeSurface(surface_);
-  }
-
-  std::vector<std::uint32_t> DrawAndCapture() {
-    platform::sdl::Renderer renderer(software_);
-    renderer.Draw(engine_);
-    SDL_RenderPresent(software_);
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < surface_->h; ++y) {
-      const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
-      const auto* values = reinterpret_cast<const std::uint32_t*>(row);
-      pixels.insert(pixels.end(), values, values + surface_->w);
-    }
-    return pixels;
-  }
+  std::vector<std::uint32_t> DrawAndCapture() { return screen_->Draw(engine_); }
 
   std::uint32_t At(const std::vector<std::uint32_t>& pixels, Vector2 point) const {
-    const int x = static_cast<int>(point.x), y = surface_->h - 1 - static_cast<int>(point.y);
-    return pixels[static_cast<std::size_t>(y * surface_->w + x)];
+    return screen_->At(pixels, point);
   }
 
   Rect OnScreen(const platform::SceneObject& object) const {
@@ -106,8 +88,8 @@ class BoardInView : public ::testing::TestWithParam<ViewCase> {
   }
 
   bool InsideScreen(Rect box) const {
-    return box.x >= 0 && box.y >= 0 && box.x + box.width <= static_cast<float>(surface_->w) &&
-           box.y + box.height <= static_cast<float>(surface_->h);
+    return box.x >= 0 && box.y >= 0 && box.x + box.width <= static_cast<float>(screen_->Width()) &&
+           box.y + box.height <= static_cast<float>(screen_->Height());
   }
 
   // The cells of the level, the floor tile of each.
@@ -122,8 +104,7 @@ class BoardInView : public ::testing::TestWithParam<ViewCase> {
   }
 
   platform::sdl::SdlContext context_;
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* software_ = nullptr;
+  std::unique_ptr<sdl_test::SoftwareScreen> screen_;
   platform::Engine engine_;
   platform::PixelPerfectCamera* camera_ = nullptr;
   skarnwell::UIGameScene* hud_ = nullptr;
@@ -164,8 +145,8 @@ TEST_P(BoardInView, EveryCellTheGoalAndTheChestShowClearOfTheDisplay) {
   }
   // Big enough for a finger: 44 points of a phone whose short side is 390 points, on a phone;
   // at least 56 pixels anywhere.
-  const float shortSide = static_cast<float>(std::min(surface_->w, surface_->h));
-  const float longSide = static_cast<float>(std::max(surface_->w, surface_->h));
+  const float shortSide = static_cast<float>(std::min(screen_->Width(), screen_->Height()));
+  const float longSide = static_cast<float>(std::max(screen_->Width(), screen_->Height()));
   const float least = longSide >= 1.9f * shortSide ? 44 * shortSide / 390 : 56;
   for (const Rect& button : buttons) EXPECT_GE(button.height, least);
 }
@@ -216,9 +197,9 @@ TEST_P(BoardInView, BannerAndAlertsStayOffTheBoardWithTheirWordsInside) {
       const Rect& p = w.plaque;
       const int margin = static_cast<int>(p.height);
       const int fromX = std::max(0, static_cast<int>(p.x) - margin);
-      const int toX = std::min(surface_->w, static_cast<int>(p.x + p.width) + margin);
+      const int toX = std::min(screen_->Width(), static_cast<int>(p.x + p.width) + margin);
       const int fromY = std::max(0, static_cast<int>(p.y) - margin);
-      const int toY = std::min(surface_->h, static_cast<int>(p.y + p.height) + margin);
+      const int toY = std::min(screen_->Height(), static_cast<int>(p.y + p.height) + margin);
       int drawn = 0;
       for (int y = fromY; y < toY; ++y) {
         for (int x = fromX; x < toX; ++x) {
