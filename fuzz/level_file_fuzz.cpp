@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 
 namespace {
 

@@ -38,3 +38,11 @@ fi
 echo "== sanitizer build (ASan + UBSan) =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSKARNWELL_SANITIZE=ON
+
+# The system's display libraries keep some memory for the life of the process; the suppressions
+# name them, and the slow unwinder gives LeakSanitizer whole stacks to match them against.
+echo "== a real window, on a virtual X display, under the sanitizers =="
+LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 SKARNWELL_REAL_DISPLAY=1 \
+  xvfb-run -a build/sanitize/skarnwell_tests --gtest_filter='WindowTest.OpensAndClosesOnARealDisplay'

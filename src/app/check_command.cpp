@@ -1,9 +1,9 @@
 #include "app/check_command.h"
 
-#include <algorithm>
-
 #include "app/command_line.h"
-#include "scenes/level_file.h"
+#include "app/sim_level_loader.h"
+#include "platform/text_words.h"
+#include "rules/level_file.h"
 
 namespace skarnwell {
 
@@ -14,14 +14,9 @@ constexpr const char* kUsage = "usage: skarnwell check LEVEL_FILE...\n";
 // Prints the file's errors; true when it had none.
 bool CheckFile(const std::string& file, std::ostream& out, std::ostream& err) {
   const LevelFileResult result = LoadLevelFile(file);
-  std::vector<LevelError> errors = result.errors;
-  const std::vector<LevelError> unsupported = UnsupportedYet(result.description);
-  errors.insert(errors.end(), unsupported.begin(), unsupported.end());
-  std::stable_sort(errors.begin(), errors.end(), [](const LevelError& a, const LevelError& b) {
-    return a.line != b.line ? a.line < b.line : a.col < b.col;
-  });
-  for (const LevelError& error : errors) err << error.Describe(file) << "\n";
-  if (errors.empty()) out << file << ": ok\n";
+  const std::vector<LevelError> errors = PlayableFaults(result);
+  err << DescribeLevelErrors(errors, file);
+  if (errors.empty()) out << platform::Escaped(file) << ": ok\n";
   return errors.empty();
 }
 
@@ -35,7 +30,7 @@ int RunCheck(const std::vector<std::string>& files, std::ostream& out, std::ostr
   for (const std::string& file : files) {
     // "-" would read standard input in other tools; here a leading dash is a mistyped option.
     if (file.starts_with("-")) {
-      err << "skarnwell check: unknown option '" << file << "'\n" << kUsage;
+      err << "skarnwell check: unknown option " << platform::Quote(file) << "\n" << kUsage;
       return kExitUsage;
     }
   }

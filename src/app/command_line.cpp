@@ -8,6 +8,8 @@
 #include "app/play_command.h"
 #include "app/shot_command.h"
 #include "app/sim_session.h"
+#include "app/solve_command.h"
+#include "platform/text_words.h"
 
 namespace skarnwell {
 
@@ -21,11 +23,13 @@ struct Command {
 };
 
 constexpr std::array kCommands{
-    Command{"play", "play LEVEL_FILE [--frames N]", "open one level file in the window", true},
+    Command{"play", "play LEVEL_FILE [--frames N] [--save FILE]",
+            "open one level file in the window (progress kept only with --save)", true},
     Command{"sim", "sim LEVEL_FILE [--save FILE] [--set KEY=VALUE]... [--commands FILE]",
             "run a level with no window, driven by commands", true},
     Command{"check", "check LEVEL_FILE...", "validate level files", true},
-    Command{"solve", "solve LEVEL_FILE", "prove a level winnable and find its fewest turns", false},
+    Command{"solve", "solve LEVEL_FILE... [--json] [--jobs N] [--max-states N]",
+            "prove levels winnable and find their fewest turns", true},
     Command{"shot", "shot LEVEL_FILE --out FILE.png [--commands FILE] [--at SECONDS] [--size WxH]",
             "render a level to PNG without a display", true},
 };
@@ -33,7 +37,7 @@ constexpr std::array kCommands{
 void PrintHelp(std::ostream& out) {
   out << "Skarnwell: a turn-based puzzle game.\n\n"
          "usage: skarnwell [--help | --version]\n"
-         "       skarnwell                 start the game at level 1\n";
+         "       skarnwell [--frames N]    start the game at level 1 (--frames: close after N)\n";
   for (const Command& command : kCommands) {
     out << "       skarnwell " << command.synopsis << "\n"
         << "           " << command.summary << "\n";
@@ -50,7 +54,7 @@ const Command* FindCommand(std::string_view name) {
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.empty()) return RunPlay({}, out, err);
+  if (args.empty() || args[0] == "--frames") return RunGame(args, out, err);
   const std::string& first = args[0];
   if (first == "--help" || first == "-h" || first == "help") {
     PrintHelp(out);
@@ -62,7 +66,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   }
   const Command* command = FindCommand(first);
   if (command == nullptr) {
-    err << "skarnwell: unknown command '" << first << "' (see skarnwell --help)\n";
+    err << "skarnwell: unknown " << (first.starts_with("-") ? "option " : "command ")
+        << platform::Quote(first) << " (see skarnwell --help)\n";
     return kExitUsage;
   }
   if (!command->available) {
@@ -74,6 +79,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (command->name == "sim") return RunSim(rest, std::cin, out, err);
   if (command->name == "play") return RunPlay(rest, out, err);
   if (command->name == "shot") return RunShot(rest, out, err);
+  if (command->name == "solve") return RunSolve(rest, out, err);
   return kExitOk;
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -10,10 +11,13 @@
 #include "app/synthesised_audio.h"
 #include "input/keyboard_controls.h"
 #include "platform/engine.h"
+#include "platform/persistent_store.h"
 #include "platform/process_age.h"
 #include "platform/resources.h"
 #include "platform/sdl/mixer_backend.h"
 #include "platform/sdl/sdl_app.h"
+#include "platform/text_words.h"
+#include "progress/save_data.h"
 
 namespace skarnwell {
 
@@ -65,46 +69,85 @@ std::string DefaultLevelFile() {
   return std::string(SKARNWELL_DATA_DIR) + "/levels/area1/level01.lvl";
 }
 
-int RunPlay(const std::vector<std::string>& arguments, std::ostream&, std::ostream& err) {
-  // `--frames N` closes the window after N frames: for smoke tests and start-up timing.
-  std::vector<std::string> args;
-  int maxFrames = 0;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (arguments[i] != "--frames") {
-      args.push_back(arguments[i]);
-      continue;
+std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args, bool game,
+                                            std::string& error) {
+  PlayOptions options;
+  options.playersProgress = game;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool takesValue = arg == "--frames" || (!game && arg == "--save");
+    if (takesValue && i + 1 >= args.size()) {
+      error = arg + " needs a value";
+      return std::nullopt;
     }
-    const std::string value = i + 1 < arguments.size() ? arguments[++i] : "";
-    const auto [end, problem] =
-        std::from_chars(value.data(), value.data() + value.size(), maxFrames);
-    if (problem != std::errc() || end != value.data() + value.size() || maxFrames <= 0) {
-      err << "skarnwell play: --frames needs a number of frames above 0\n";
-      return kExitUsage;
+    if (arg == "--frames") {
+      const std::string& value = args[++i];
+      const auto [end, problem] =
+          std::from_chars(value.data(), value.data() + value.size(), options.maxFrames);
+      if (problem != std::errc() || end != value.data() + value.size() || options.maxFrames <= 0) {
+        error = "--frames needs a number of frames above 0, not " + platform::Quote(value);
+        return std::nullopt;
+      }
+    } else if (takesValue) {
+      options.saveFile = args[++i];
+    } else if (arg.starts_with("-")) {
+      error = "unknown option " + platform::Quote(arg);
+      return std::nullopt;
+    } else if (game || !options.levelFile.empty()) {
+      error = game ? "unexpected argument " + platform::Quote(arg) + " (see skarnwell --help)"
+                   : "expected one LEVEL_FILE, not also " + platform::Quote(arg);
+      return std::nullopt;
+    } else {
+      options.levelFile = arg;
     }
   }
-  if (args.size() > 1) {
-    err << "skarnwell play: expected one LEVEL_FILE\n";
-    return kExitUsage;
+  if (game) options.levelFile = DefaultLevelFile();
+  if (options.levelFile.empty()) {
+    error = "expected a LEVEL_FILE";
+    return std::nullopt;
   }
-  const std::string level = args.empty() ? DefaultLevelFile() : args[0];
-  if (args.empty() && !std::filesystem::exists(level)) {
-    err << "skarnwell: the first level " << level << " is missing; try skarnwell play FILE\n";
+  return options;
+}
+
+namespace {
+
+// Where this run keeps progress: the player's own file for the game, a designer's `--save FILE`
+// for play, else memory only, so trying a level never touches the player's progress.
+void OpenProgress(platform::Engine& engine, const PlayOptions& options) {
+  platform::PersistentStore& store = engine.Store();
+  if (options.playersProgress) {
+    store.Open(platform::PersistentStore::DefaultPath(
+        std::getenv("SKARNWELL_SAVE"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+  } else if (!options.saveFile.empty()) {
+    store.Open(options.saveFile);
+  }
+  SaveData::OnStart(store);  // what the title screen does at the start of a run
+}
+
+int RunWindow(const PlayOptions& play, std::ostream& err) {
+  std::error_code missing;
+  if (play.playersProgress && !std::filesystem::exists(play.levelFile, missing)) {
+    err << "skarnwell: the first level " << platform::Escaped(play.levelFile) << " is missing"
+        << (missing ? " (" + missing.message() + ")" : std::string())
+        << "; try skarnwell play FILE\n";
     return kExitUsage;
   }
   platform::Engine engine(std::make_unique<platform::RealClock>());
-  // A refused art or clip file must be seen by whoever plays; info lines stay in the log.
+  // A refused art or clip file, or a save that fails, must be seen by whoever plays; info lines
+  // stay in the log.
   engine.Log().SetEcho(&err, platform::LogLevel::Warning);
   engine.GetResources().SetPixelsWanted(true);
+  OpenProgress(engine, play);
   std::string error;
-  if (!LoadSimLevel(engine, level, error)) {
+  if (!LoadSimLevel(engine, play.levelFile, error)) {
     err << error;
     return kExitUsage;
   }
   platform::sdl::SdlApp::Options options;
   options.helpLines = HelpLines();
-  options.maxFrames = maxFrames;
+  options.maxFrames = play.maxFrames;
   options.icon = engine.GetResources().LoadSprite("Sprites/Hero/Idle");
-  if (maxFrames > 0) {
+  if (play.maxFrames > 0) {
     options.onFirstFrameShown = [&err] {
       err << "first frame shown " << std::lround(platform::SecondsSinceProcessStart() * 1000)
           << " ms after the process started\n";
@@ -117,6 +160,26 @@ int RunPlay(const std::vector<std::string>& arguments, std::ostream&, std::ostre
   app.SetMixerReady(
       [&err](platform::sdl::MixerBackend& mixer) { RegisterSynthesisedAudio(mixer, err); });
   return app.Run();
+}
+
+int RunWindowCommand(const std::vector<std::string>& args, bool game, std::ostream& err) {
+  std::string error;
+  const std::optional<PlayOptions> options = ParsePlayOptions(args, game, error);
+  if (!options) {
+    err << (game ? "skarnwell: " : "skarnwell play: ") << error << "\n";
+    return kExitUsage;
+  }
+  return RunWindow(*options, err);
+}
+
+}  // namespace
+
+int RunGame(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+  return RunWindowCommand(args, true, err);
+}
+
+int RunPlay(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+  return RunWindowCommand(args, false, err);
 }
 
 }  // namespace skarnwell

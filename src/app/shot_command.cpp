@@ -1,15 +1,16 @@
 #include "app/shot_command.h"
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 #include "app/command_line.h"
 #include "app/sim_options.h"
+#include "app/sim_script.h"
 #include "app/sim_session.h"
 #include "platform/localization.h"
 #include "platform/resources.h"
 #include "platform/sdl/png_shot.h"
+#include "platform/text_words.h"
 
 namespace skarnwell {
 
@@ -29,12 +30,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
          height <= kLargestSide;
 }
 
-bool ParseSeconds(const std::string& text, double& seconds) {
-  std::istringstream in(text);
-  in >> seconds;
-  return in && in.eof() && seconds >= 0;
-}
-
 // Takes one "--name value" pair; false with `error` set on a bad or missing value.
 bool TakeOption(const std::string& name, const std::string& value, ShotOptions& options,
                 std::string& error) {
@@ -43,7 +38,10 @@ bool TakeOption(const std::string& name, const std::string& value, ShotOptions& 
   } else if (name == "--commands") {
     options.commandsFile = value;
   } else if (name == "--at") {
-    if (!ParseSeconds(value, options.atSeconds)) error = "--at needs seconds, not '" + value + "'";
+    if (!ParseSimSeconds(value, options.atSeconds)) {
+      error = "--at needs seconds from 0 to " + std::to_string(kLongestWaitSeconds) + ", not " +
+              platform::Quote(value);
+    }
   } else if (name == "--set") {
     // Checked as sim checks it, so both take the same keys and values.
     if (auto sim = ParseSimOptions({"-", "--set", value}, error)) {
@@ -51,10 +49,10 @@ bool TakeOption(const std::string& name, const std::string& value, ShotOptions& 
     }
   } else if (name == "--size") {
     if (!ParseSize(value, options.width, options.height)) {
-      error = "--size needs WIDTHxHEIGHT, not '" + value + "'";
+      error = "--size needs WIDTHxHEIGHT, not " + platform::Quote(value);
     }
   } else {
-    error = "unknown option '" + name + "'";
+    error = "unknown option " + platform::Quote(name);
   }
   return error.empty();
 }
@@ -90,16 +88,9 @@ int RunShot(const std::vector<std::string>& args, std::ostream&, std::ostream& e
     err << "skarnwell shot: " << error << "\n";
     return kExitUsage;
   }
-  std::ifstream file;
-  std::istringstream none;
-  std::istream* commands = &none;
-  if (!options->commandsFile.empty()) {
-    file.open(options->commandsFile);
-    if (!file) {
-      err << options->commandsFile << ": cannot read\n";
-      return kExitUsage;
-    }
-    commands = &file;
+  std::istringstream commands;
+  if (!options->commandsFile.empty() && !OpenScript(options->commandsFile, commands, err)) {
+    return kExitUsage;
   }
   std::ostream discard(nullptr);  // the state lines are sim's business
   SimOptions sim;
@@ -116,7 +107,7 @@ int RunShot(const std::vector<std::string>& args, std::ostream&, std::ostream& e
   engine.GetScreen() = {options->width, options->height};
   engine.GetResources().SetPixelsWanted(true);
   engine.Log().SetEcho(&err, platform::LogLevel::Warning);  // refused art or clip files
-  const int result = session.Run(*commands, options->commandsFile);
+  const int result = session.Run(commands, options->commandsFile);
   if (result != kExitOk) return result;
   const double now = engine.GetTime().TimeSinceStart();
   if (options->atSeconds > now) engine.RunFor(options->atSeconds - now);

@@ -1,18 +1,31 @@
 #include "app/sim_level_loader.h"
 
 #include "platform/engine.h"
+#include "platform/text_words.h"
+#include "rules/level_file.h"
 #include "scenes/build_list.h"
-#include "scenes/level_file.h"
 #include "scenes/level_source.h"
 
 namespace skarnwell {
+
+std::string DescribeLevelErrors(const std::vector<LevelError>& errors, const std::string& file) {
+  const std::string name = platform::Escaped(file);
+  std::string text;
+  for (std::size_t i = 0; i < errors.size() && i < kMaxShownErrors; ++i) {
+    text += errors[i].Describe(name) + "\n";
+  }
+  if (errors.size() > kMaxShownErrors) {
+    text += name + ": " + std::to_string(errors.size() - kMaxShownErrors) + " more errors\n";
+  }
+  return text;
+}
 
 bool LoadSimLevel(platform::Engine& engine, const std::string& levelFile, std::string& error) {
   LevelFileResult result = LoadLevelFile(levelFile);
   std::vector<LevelError> errors = result.errors;
   if (result.Ok()) errors = UnsupportedYet(result.description);
   if (!errors.empty()) {
-    for (const LevelError& fault : errors) error += fault.Describe(levelFile) + "\n";
+    error = DescribeLevelErrors(errors, levelFile);
     return false;
   }
   const int levelNumber = result.description.levelNumber;
@@ -20,7 +33,8 @@ bool LoadSimLevel(platform::Engine& engine, const std::string& levelFile, std::s
       LevelSource::FromDataDirectory(SKARNWELL_DATA_DIR).WithFile(levelNumber, levelFile);
   RegisterBuildList(engine.Scenes(), levels);
   if (!engine.Scenes().LoadSceneNow(LevelSceneName(levelNumber))) {
-    error = levelFile + ": level " + std::to_string(levelNumber) + " has no scene\n";
+    error =
+        platform::Escaped(levelFile) + ": level " + std::to_string(levelNumber) + " has no scene\n";
     return false;
   }
   return true;

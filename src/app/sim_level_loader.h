@@ -1,12 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Engine;
 }
 
 namespace skarnwell {
+
+struct LevelError;
+
+// Most errors shown for one file; a file with more is surely not a level file at all.
+inline constexpr std::size_t kMaxShownErrors = 100;
+
+// The errors as `file:line:col: message` lines (odd bytes of the name escaped), the first
+// kMaxShownErrors of them, then one line with the count of the rest.
+std::string DescribeLevelErrors(const std::vector<LevelError>& errors, const std::string& file);
 
 // Registers the game's build list with `levelFile` standing in for the level it names (the test
 // level "Area00Level00" for level 0) and loads that scene. On a bad or unreadable file returns

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/persistent_store.h"
+#include "platform/text_words.h"
 
 namespace skarnwell {
 
@@ -26,18 +27,20 @@ bool ParseInt32(const std::string& text, int& value) {
 bool ParseSet(const std::string& text, SimOptions& options, std::string& error) {
   const auto equals = text.find('=');
   if (equals == std::string::npos) {
-    error = "--set " + text + ": expected KEY=VALUE";
+    error = "--set " + platform::Escaped(text) + ": expected KEY=VALUE";
     return false;
   }
   const std::string key = text.substr(0, equals);
   const std::string value = text.substr(equals + 1);
   if (!platform::PersistentStore::IsValidKey(key)) {
-    error = "--set " + text + ": '" + key + "' is not a valid key";
+    error =
+        "--set " + platform::Escaped(text) + ": " + platform::Quote(key) + " is not a valid key";
     return false;
   }
   int number = 0;
   if (!ParseInt32(value, number)) {
-    error = "--set " + text + ": '" + value + "' is not a 32-bit integer";
+    error = "--set " + platform::Escaped(text) + ": " + platform::Quote(value) +
+            " is not a 32-bit integer";
     return false;
   }
   options.storeSets.emplace_back(key, number);
@@ -63,12 +66,12 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
     } else if (arg == "--set") {
       if (!ParseSet(args[++i], options, error)) return std::nullopt;
     } else if (arg.starts_with("--")) {
-      error = "unknown option " + arg;
+      error = "unknown option " + platform::Quote(arg);
       return std::nullopt;
     } else if (options.levelFile.empty()) {
       options.levelFile = arg;
     } else {
-      error = "unexpected argument " + arg + " (one level file only)";
+      error = "unexpected argument " + platform::Quote(arg) + " (one level file only)";
       return std::nullopt;
     }
   }

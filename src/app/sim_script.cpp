@@ -38,9 +38,6 @@ constexpr std::array<std::string_view, 4> kDirections{"up", "down", "left", "rig
 constexpr std::array<std::string_view, 9> kKeys{"up",   "down", "left",  "right", "confirm",
                                                 "back", "undo", "pause", "skills"};
 
-// Longest wait one command may ask for; more is surely a typo (an hour of game time).
-constexpr double kLongestWait = 3600;
-
 template <std::size_t N>
 int IndexOf(const std::array<std::string_view, N>& names, std::string_view word) {
   for (std::size_t i = 0; i < N; ++i) {
@@ -57,13 +54,6 @@ std::string Choices(const std::array<std::string_view, N>& names) {
     text += names[i];
   }
   return text;
-}
-
-bool ParseSeconds(std::string_view word, double& seconds) {
-  const char* end = word.data() + word.size();
-  auto [ptr, ec] = std::from_chars(word.data(), end, seconds);
-  return ec == std::errc() && ptr == end && std::isfinite(seconds) && seconds >= 0 &&
-         seconds <= kLongestWait;
 }
 
 bool ParseArgument(SimCommand& command, std::string_view verb, std::string_view argument,
@@ -86,8 +76,8 @@ bool ParseArgument(SimCommand& command, std::string_view verb, std::string_view 
     case Kind::Click: {
       const auto cell = ParseCellName(argument);
       if (!cell)
-        error = std::string(verb) + " needs a cell from A00 to E08, not '" + std::string(argument) +
-                "'";
+        error =
+            std::string(verb) + " needs a cell from A00 to E08, not " + platform::Quote(argument);
       if (cell) command.cell = *cell;
       return cell.has_value();
     }
@@ -99,7 +89,7 @@ bool ParseArgument(SimCommand& command, std::string_view verb, std::string_view 
       error = "pick needs a skill button number from 1 to 4";
       return false;
     case Kind::Wait:
-      if (ParseSeconds(argument, command.seconds)) return true;
+      if (ParseSimSeconds(argument, command.seconds)) return true;
       error = "wait needs a number of seconds from 0 to 3600";
       return false;
     default:
@@ -108,6 +98,13 @@ bool ParseArgument(SimCommand& command, std::string_view verb, std::string_view 
 }
 
 }  // namespace
+
+bool ParseSimSeconds(std::string_view word, double& seconds) {
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, seconds);
+  return ec == std::errc() && ptr == end && std::isfinite(seconds) && seconds >= 0 &&
+         seconds <= kLongestWaitSeconds;
+}
 
 std::optional<SimCommand> ParseSimLine(std::string_view line, std::string& error) {
   error.clear();
@@ -152,7 +149,7 @@ std::optional<SimCommand> ParseSimLine(std::string_view line, std::string& error
     if (!ParseArgument(command, verb, words[1], error)) return std::nullopt;
     return command;
   }
-  error = "unknown command '" + std::string(verb) + "'";
+  error = "unknown command " + platform::Quote(verb);
   return std::nullopt;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/move_positions_list.h"
+#include "rules/move_positions_list.h"
 
 namespace skarnwell {
 
@@ -41,6 +41,13 @@ struct SimCommand {
   KeyName key = KeyName::Confirm;
   double seconds = 0;
 };
+
+// Longest wait one command may ask for, and latest time a shot may be taken at; more is surely
+// a typo (an hour of game time).
+inline constexpr int kLongestWaitSeconds = 3600;
+
+// A number of seconds from 0 to kLongestWaitSeconds, written whole.
+bool ParseSimSeconds(std::string_view word, double& seconds);
 
 // Reads one script line. Blank and comment-only lines give nothing and no error; a bad line
 // gives nothing and sets `error` to a message (without the file:line: part).

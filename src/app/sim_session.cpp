@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <utility>
 
 #include "app/command_line.h"
@@ -19,8 +22,10 @@
 #include "level_ui/ui_pause_and_game_over.h"
 #include "level_ui/ui_skill_selection.h"
 #include "platform/audio_system.h"
+#include "platform/data_files.h"
 #include "platform/event_system.h"
 #include "platform/persistent_store.h"
+#include "platform/text_words.h"
 #include "platform/touch_input.h"
 #include "progress/save_data.h"
 #include "turn/game_logic.h"
@@ -30,6 +35,7 @@ namespace skarnwell {
 namespace {
 
 constexpr double kSwipeSeconds = 0.1;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr float kSwipeScreenWidths = 0.2f;
 
 // Mixes one value into a running 64-bit hash (FNV-1a over the value's bytes' worth).
@@ -123,13 +129,21 @@ int SimSession::Run(std::istream& commands, const std::string& commandsName) {
   std::string line;
   int lineNumber = 0;
   int n = 0;
-  while (!ReachedStop() && std::getline(commands, line)) {
+  const std::string name = platform::Escaped(commandsName);
+  for (LineRead read; !ReachedStop() && (read = ReadScriptLine(commands, line)) != LineRead::End;) {
     ++lineNumber;
+    if (read == LineRead::TooLong) {
+      err_ << name << ":" << lineNumber << ": longer than " << kMaxScriptLineBytes
+           << " characters\n";
+      return kExitUsage;
+    }
+    // A byte-order mark, as editors on some systems write, is not part of the first command.
+    if (lineNumber == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     std::string error;
     auto command = ParseSimLine(line, error);
     if (!command) {
       if (error.empty()) continue;
-      err_ << commandsName << ":" << lineNumber << ": " << error << "\n";
+      err_ << name << ":" << lineNumber << ": " << error << "\n";
       return kExitUsage;
     }
     Perform(*command);
@@ -263,8 +277,11 @@ void SimSession::Perform(const SimCommand& command) {
       Swipe(command.direction);
       break;
     case Kind::Tap:
+      // As a finger does: down, up, and off the screen, so the next tap on this cell enters it
+      // again.
       events.PointerEnter(CellInputButton(command.cell));
       events.PointerClick(CellInputButton(command.cell));
+      events.PointerExit(CellInputButton(command.cell));
       break;
     case Kind::Point:
       events.PointerEnter(CellInputButton(command.cell));
@@ -338,7 +355,8 @@ void SimSession::Print(int n, const SimCommand* command, bool timedOut) {
       recorder != nullptr ? recorder->PlayedSince(soundCursor_) : std::vector<std::string>{};
   line["saved"] = std::exchange(saved_, nlohmann::ordered_json::object());
   if (timedOut) line["timeout"] = true;
-  out_ << line.dump() << "\n";
+  // Log lines can quote file names with any bytes; JSON must stay UTF-8 and never throw.
+  out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
   out_.flush();
 }
 
@@ -351,14 +369,33 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
     return kExitUsage;
   }
   const std::string commandsFile = options->commandsFile;
+  std::istringstream script;
+  if (!commandsFile.empty() && !OpenScript(commandsFile, script, err)) return kExitUsage;
   SimSession session(std::move(*options), out, err);
   if (commandsFile.empty()) return session.Run(in, "<stdin>");
-  std::ifstream file(commandsFile);
-  if (!file) {
-    err << commandsFile << ": cannot read\n";
-    return kExitUsage;
+  return session.Run(script, commandsFile);
+}
+
+bool OpenScript(const std::string& file, std::istringstream& script, std::ostream& err) {
+  platform::FileProblem problem;
+  std::optional<std::string> text =
+      platform::ReadRegularFile(file, platform::kMaxDataFileBytes, problem);
+  if (!text) {
+    err << platform::Escaped(file) << ": cannot read (" << problem.text << ")\n";
+    return false;
   }
-  return session.Run(file, commandsFile);
+  script.str(std::move(*text));
+  return true;
+}
+
+LineRead ReadScriptLine(std::istream& in, std::string& line) {
+  line.clear();
+  for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+    if (c == '\n') return LineRead::Line;
+    if (line.size() == kMaxScriptLineBytes) return LineRead::TooLong;
+    line += static_cast<char>(c);
+  }
+  return line.empty() ? LineRead::End : LineRead::Line;
 }
 
 }  // namespace skarnwell

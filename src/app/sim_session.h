@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -64,5 +65,16 @@ class SimSession {
 // `skarnwell sim ARGS...`
 int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err);
+
+// A script file, read whole into `script`: a folder, a FIFO or a device is refused at once, and
+// so is a file far larger than any script. False after saying why on `err`.
+bool OpenScript(const std::string& file, std::istringstream& script, std::ostream& err);
+
+// No command comes near this; a longer line is a wrong file, and reading stops there.
+inline constexpr std::size_t kMaxScriptLineBytes = 1024;
+
+enum class LineRead { Line, End, TooLong };
+// One line without its '\n', never more than kMaxScriptLineBytes kept in memory.
+LineRead ReadScriptLine(std::istream& in, std::string& line);
 
 }  // namespace skarnwell

@@ -3,17 +3,17 @@
 #include <string>
 
 #include "board/energy_source.h"
-#include "board/move_positions_list.h"
 #include "board/treasure_chest.h"
 #include "enemies/enemy_base.h"
-#include "enemies/enemy_facing_directions.h"
-#include "enemies/enemy_types.h"
 #include "hero/hero.h"
-#include "hero/hero_facing_directions.h"
-#include "hero/hero_skill_list.h"
 #include "input/user_input.h"
 #include "platform/engine.h"
-#include "turn/challenges.h"
+#include "rules/challenges.h"
+#include "rules/enemy_facing_directions.h"
+#include "rules/enemy_types.h"
+#include "rules/hero_facing_directions.h"
+#include "rules/hero_skill_list.h"
+#include "rules/move_positions_list.h"
 #include "turn/game_logic.h"
 #include "turn/game_states.h"
 

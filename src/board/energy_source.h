@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "board/move_positions_list.h"
 #include "platform/behaviour.h"
+#include "rules/move_positions_list.h"
 
 namespace platform {
 class ParticleEmitter;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/move_positions_list.h"
 #include "platform/behaviour.h"
+#include "rules/move_positions_list.h"
 
 namespace platform {
 class SceneObject;

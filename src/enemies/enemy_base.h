@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "board/move_positions_list.h"
-#include "enemies/enemy_facing_directions.h"
-#include "enemies/enemy_types.h"
 #include "platform/behaviour.h"
 #include "platform/math.h"
 #include "platform/sequence.h"
+#include "rules/enemy_facing_directions.h"
+#include "rules/enemy_types.h"
+#include "rules/move_positions_list.h"
 
 namespace platform {
 class AnimationPlayer;

@@ -26,7 +26,7 @@
 #include "platform/particle_emitter.h"
 #include "platform/resources.h"
 #include "platform/sprite_renderer.h"
-#include "turn/challenges.h"
+#include "rules/challenges.h"
 #include "turn/game_logic.h"
 
 namespace skarnwell {

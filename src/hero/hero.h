@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "board/move_positions_list.h"
-#include "hero/hero_facing_directions.h"
-#include "hero/hero_skill_list.h"
 #include "hero/hero_skills.h"
 #include "platform/math.h"
 #include "platform/sequence.h"
+#include "rules/hero_facing_directions.h"
+#include "rules/hero_skill_list.h"
+#include "rules/move_positions_list.h"
 #include "turn/game_states.h"
 
 namespace platform {

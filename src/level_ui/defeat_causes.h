@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "enemies/enemy_types.h"
+#include "rules/enemy_types.h"
 
 namespace skarnwell {
 

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "hero/hero_skill_list.h"
 #include "level_ui/defeat_causes.h"
 #include "level_ui/hud_arrangement.h"
 #include "platform/behaviour.h"
 #include "platform/sequence.h"
+#include "rules/hero_skill_list.h"
 
 namespace platform {
 class AnimationPlayer;

@@ -1,6 +1,8 @@
 #include "menus/saving_indicator.h"
 
 #include "platform/animation_player.h"
+#include "platform/engine.h"
+#include "platform/persistent_store.h"
 #include "platform/scene_object.h"
 
 namespace skarnwell {
@@ -12,7 +14,8 @@ void SavingIndicator::SavingIndicatorStart() {
   // Restarted so a second save while the icon still shows plays the clip from its start.
   player->SetEnabled(false);
   player->SetEnabled(true);
-  player->Play("SavingIndicatorOn");
+  player->Play(GetEngine().Store().LastFlushFailed() ? "SavingIndicatorFailed"
+                                                     : "SavingIndicatorOn");
 }
 
 }  // namespace skarnwell

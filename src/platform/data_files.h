@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,7 +15,24 @@ std::optional<std::vector<std::filesystem::path>> ListDataFiles(const std::files
                                                                 std::string_view extension,
                                                                 std::string& error);
 
-// The whole of `file` as bytes; false when it cannot be opened or read.
+// Why a file could not be read.
+struct FileProblem {
+  enum class Kind { None, Missing, NotRegular, TooLarge, Unreadable };
+  Kind kind = Kind::None;
+  int errorNumber = 0;  // for Missing and Unreadable
+  std::string text;     // "no such file", "a FIFO, not a regular file", "larger than 1 MiB"
+};
+
+// Every data file the game reads (string tables, art, clips, sound and music, commands) is far
+// below this.
+inline constexpr std::size_t kMaxDataFileBytes = 16u << 20;
+
+// The whole of a regular file, read without ever waiting: a FIFO, a device or a folder is
+// refused at once, before a byte is read, and so is a file above `maxBytes`.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
+                                           FileProblem& problem);
+
+// The same with the data file cap; false when it cannot be read.
 bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/persistent_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,15 +12,21 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/data_files.h"
+#include "platform/text_words.h"
+
 namespace platform {
 
 namespace {
 
 constexpr std::string_view kHeader = "skarnwell-progress 1";
+constexpr std::string_view kFormatName = "skarnwell-progress";
 constexpr std::string_view kHeaderName = "skarnwell-progress ";
 constexpr std::string_view kChecksumPrefix = "checksum ";
 // Far more than real damage ever leaves; past it something else is wrong.
 constexpr int kMaxAsideCopies = 1000;
+// A progress file is a few kilobytes; anything far larger is something else.
+constexpr std::size_t kMaxSaveBytes = 1u << 20;
 
 constexpr std::array<uint32_t, 256> MakeCrcTable() {
   std::array<uint32_t, 256> table{};
@@ -38,77 +45,48 @@ std::string ErrnoText(int error) {
 }
 
 // Damaged files can hold anything; keep log lines readable and short.
-std::string Printable(std::string_view text, std::size_t limit = 40) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i == limit) {
-      out += "...";
-      break;
-    }
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      out += hex;
-    }
+std::string Shown(std::string_view text) {
+  return Escaped(text, 40);
+}
+
+std::string PathText(const std::filesystem::path& file) {
+  return Escaped(file.native());
+}
+
+// Each write hands over at most this much, so a cut can fall between two writes.
+constexpr std::size_t kWriteChunk = 4096;
+
+// Where writes really go: through a chain of symbolic links to the file at its end, so the link
+// stays a link. A loop is left as it is; opening it then fails and says so.
+std::filesystem::path FollowLinks(const std::filesystem::path& file) {
+  std::filesystem::path current = file;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat info {};
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::read_symlink(current, ec);
+    if (ec) return current;
+    current = target.is_absolute() ? target : current.parent_path() / target;
   }
-  return out;
+  return current;
+}
+
+bool IsRegularFile(const std::filesystem::path& file) {
+  struct stat info {};
+  return ::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The permissions of the file being replaced, so a save kept private stays private.
+mode_t ModeToKeep(const std::filesystem::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 0777;
+  return 0644;
 }
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
   std::filesystem::path result = file;
   result += std::string(suffix);
   return result;
-}
-
-// Makes a rename in the file's folder durable. Returns 0 or the errno; some file systems cannot
-// sync a folder (EINVAL), which is harmless.
-int SyncDirectory(const std::filesystem::path& file) {
-  std::filesystem::path dir = file.parent_path();
-  if (dir.empty()) dir = ".";
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  const int error = (::fsync(fd) == 0 || errno == EINVAL) ? 0 : errno;
-  ::close(fd);
-  return error;
-}
-
-bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes, int& error) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = errno;
-    return false;
-  }
-  bytes.clear();
-  char buffer[8192];
-  while (true) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return true;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 struct ParseError {
@@ -140,7 +118,7 @@ bool ParseFile(std::string_view bytes, std::map<std::string, int32_t>& entries, 
                                           [](char c) { return c >= '0' && c <= '9'; })) {
         return fail(line, "unsupported version " + std::string(version));
       }
-      return fail(line, "bad header '" + Printable(text) + "'");
+      return fail(line, "bad header '" + Shown(text) + "'");
     }
 
     if (text.starts_with(kChecksumPrefix)) {
@@ -148,7 +126,7 @@ bool ParseFile(std::string_view bytes, std::map<std::string, int32_t>& entries, 
       uint32_t stored = 0;
       const auto [ptr, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), stored, 16);
       if (hex.size() != 8 || ec != std::errc() || ptr != hex.data() + hex.size()) {
-        return fail(line, "bad checksum line '" + Printable(text) + "'");
+        return fail(line, "bad checksum line '" + Shown(text) + "'");
       }
       if (pos != bytes.size()) return fail(line + 1, "text after the checksum line");
       if (PersistentStore::Checksum(bytes.substr(0, lineStart)) != stored) {
@@ -159,18 +137,18 @@ bool ParseFile(std::string_view bytes, std::map<std::string, int32_t>& entries, 
 
     const std::size_t space = text.find(' ');
     if (space == std::string_view::npos) {
-      return fail(line, "bad line '" + Printable(text) + "' (expected 'key value')");
+      return fail(line, "bad line '" + Shown(text) + "' (expected 'key value')");
     }
     const std::string_view key = text.substr(0, space);
     const std::string_view value = text.substr(space + 1);
-    if (!PersistentStore::IsValidKey(key)) return fail(line, "bad key '" + Printable(key) + "'");
+    if (!PersistentStore::IsValidKey(key)) return fail(line, "bad key '" + Shown(key) + "'");
     int32_t number = 0;
     const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (ec == std::errc::result_out_of_range) {
-      return fail(line, "value out of range '" + Printable(value) + "'");
+      return fail(line, "value out of range '" + Shown(value) + "'");
     }
     if (value.empty() || ec != std::errc() || ptr != value.data() + value.size()) {
-      return fail(line, "bad value '" + Printable(value) + "'");
+      return fail(line, "bad value '" + Shown(value) + "'");
     }
     if (!entries.emplace(std::string(key), number).second) {
       return fail(line, "duplicate key '" + std::string(key) + "'");
@@ -181,7 +159,7 @@ bool ParseFile(std::string_view bytes, std::map<std::string, int32_t>& entries, 
 
 }  // namespace
 
-PersistentStore::PersistentStore(DebugLog& log) : log_(log) {}
+PersistentStore::PersistentStore(DebugLog& log, FileCalls& calls) : log_(log), calls_(calls) {}
 
 bool PersistentStore::IsValidKey(std::string_view key) {
   if (key.empty()) return false;
@@ -230,69 +208,86 @@ std::filesystem::path PersistentStore::DefaultPath(const char* saveEnv, const ch
 bool PersistentStore::Open(const std::filesystem::path& file) {
   entries_.clear();
   file_ = file;
+  target_ = file;
+  lastFlushFailed_ = false;
   if (file.empty()) {
-    mode_ = Mode::Memory;
-    log_.Warning("Saved progress: no place to save; progress is kept in memory only");
-    return false;
+    return Refuse("Saved progress: no place to save (no SKARNWELL_SAVE, XDG_DATA_HOME or HOME)",
+                  "progress is kept in memory only");
   }
+  target_ = FollowLinks(file);
+  name_ = "Saved progress " + PathText(file_);
+  if (target_ != file_) name_ += " (" + PathText(target_) + ")";
 
   // A leftover from a write that never reached its rename: the file itself is still whole.
-  const std::filesystem::path tmp = WithSuffix(file, ".tmp");
-  std::error_code ec;
-  if (std::filesystem::exists(std::filesystem::symlink_status(tmp, ec))) {
-    if (std::filesystem::remove(tmp, ec)) {
-      log_.Write("Saved progress: discarded unfinished write " + tmp.string());
-    }
+  const std::filesystem::path tmp = WithSuffix(target_, ".tmp");
+  if (IsRegularFile(tmp) && ::unlink(tmp.c_str()) == 0) {
+    log_.Write("Saved progress: discarded unfinished write " + PathText(tmp));
   }
 
-  std::string bytes;
-  int error = 0;
-  if (!ReadWholeFile(file, bytes, error)) {
-    // Nothing there (ENOTDIR: a folder on the way is a file, which Flush will report).
-    if (error == ENOENT || error == ENOTDIR) {
+  FileProblem problem;
+  const std::optional<std::string> bytes = ReadRegularFile(target_, kMaxSaveBytes, problem);
+  if (!bytes) {
+    // Nothing there yet (ENOTDIR: a folder on the way is a file, which Flush will report).
+    if (problem.kind == FileProblem::Kind::Missing) {
       mode_ = Mode::File;
       return true;
     }
-    mode_ = Mode::Blocked;
-    log_.Error("Saved progress " + file.string() + ": cannot read it (" + ErrnoText(error) +
-               "); progress is kept in memory only and the file is left alone");
-    return false;
+    const std::string what =
+        problem.kind == FileProblem::Kind::Unreadable ? "cannot read it (" + problem.text + ")"
+        : problem.kind == FileProblem::Kind::TooLarge ? problem.text + ", not a progress file"
+                                                      : problem.text;
+    return Refuse(name_ + ": " + what, "it is left alone and progress is kept in memory only");
+  }
+  // An empty file holds nothing to lose: it becomes the progress file.
+  if (bytes->empty()) {
+    mode_ = Mode::File;
+    return true;
+  }
+  // Only a file that starts as ours is a damaged save; anything else was never ours to touch.
+  if (!bytes->starts_with(kFormatName)) {
+    return Refuse(
+        name_ + ": not a progress file (it does not start with '" + std::string(kFormatName) + "')",
+        "it is left alone and progress is kept in memory only");
   }
 
   std::map<std::string, int32_t> loaded;
-  ParseError problem;
-  if (ParseFile(bytes, loaded, problem)) {
+  ParseError damage;
+  if (ParseFile(*bytes, loaded, damage)) {
     entries_ = std::move(loaded);
     mode_ = Mode::File;
     return true;
   }
 
-  const std::string where = "Saved progress " + file.string() + ":" + std::to_string(problem.line) +
-                            ": " + problem.message;
+  const std::string where = name_ + ":" + std::to_string(damage.line) + ": " + damage.message;
   std::filesystem::path aside;
   std::string asideError;
   if (!MoveAside(aside, asideError)) {
-    mode_ = Mode::Blocked;
-    log_.Error(where + "; could not keep it aside (" + asideError +
-               "); progress is kept in memory only and the file is left alone");
-    return false;
+    return Refuse(where + "; could not keep it aside (" + asideError + ")",
+                  "progress is kept in memory only and the file is left alone");
   }
   mode_ = Mode::File;
-  log_.Warning(where + "; kept aside as " + aside.string() + "; starting fresh");
+  log_.Warning(where + "; kept aside as " + PathText(aside) + "; starting fresh");
   return true;
+}
+
+bool PersistentStore::Refuse(const std::string& problem, const std::string& consequence) {
+  mode_ = Mode::Blocked;
+  refusal_ = problem;
+  log_.Error(problem + "; " + consequence);
+  return false;
 }
 
 bool PersistentStore::MoveAside(std::filesystem::path& aside, std::string& error) {
   for (int n = 1; n <= kMaxAsideCopies; ++n) {
-    aside = WithSuffix(file_, ".damaged-" + std::to_string(n));
+    aside = WithSuffix(target_, ".damaged-" + std::to_string(n));
     // link() refuses an existing name, so an earlier copy is never replaced.
-    if (::link(file_.c_str(), aside.c_str()) == 0) {
-      if (::unlink(file_.c_str()) != 0) {
+    if (::link(target_.c_str(), aside.c_str()) == 0) {
+      if (::unlink(target_.c_str()) != 0) {
         error = ErrnoText(errno);
         ::unlink(aside.c_str());
         return false;
       }
-      SyncDirectory(file_);
+      SyncFolder();
       return true;
     }
     if (errno == EEXIST) continue;
@@ -301,13 +296,13 @@ bool PersistentStore::MoveAside(std::filesystem::path& aside, std::string& error
       return false;
     }
     // No hard links on this file system: check the name first, then rename.
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
-    if (::rename(file_.c_str(), aside.c_str()) != 0) {
+    struct stat info {};
+    if (::lstat(aside.c_str(), &info) == 0) continue;
+    if (::rename(target_.c_str(), aside.c_str()) != 0) {
       error = ErrnoText(errno);
       return false;
     }
-    SyncDirectory(file_);
+    SyncFolder();
     return true;
   }
   error = "too many kept-aside copies already";
@@ -325,7 +320,7 @@ bool PersistentStore::HasKey(std::string_view key) const {
 
 void PersistentStore::SetInt(std::string_view key, int32_t value) {
   if (!IsValidKey(key)) {
-    log_.Error("Saved progress: refused key '" + Printable(key) +
+    log_.Error("Saved progress: refused key '" + Shown(key) +
                "' (keys are printable ASCII without spaces)");
     return;
   }
@@ -342,57 +337,85 @@ void PersistentStore::DeleteAll() {
 }
 
 bool PersistentStore::Flush() {
+  lastFlushFailed_ = false;
   if (mode_ == Mode::Memory) return true;
-  const std::string name = "Saved progress " + file_.string();
   if (mode_ == Mode::Blocked) {
-    log_.Error(name + ": not written, so the unusable file there is kept as it is; " +
-               "progress is kept in memory only");
+    lastFlushFailed_ = true;
+    log_.Error(refusal_ + ": progress not saved (kept in memory only)");
     return false;
   }
+  std::string error;
+  if (!WriteFile(error)) {
+    lastFlushFailed_ = true;
+    log_.Error(name_ + ": progress not saved: " + error);
+    return false;
+  }
+  return true;
+}
 
-  const std::filesystem::path parent = file_.parent_path();
+bool PersistentStore::WriteFile(std::string& error) {
+  const std::filesystem::path parent = target_.parent_path();
   if (!parent.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(parent, ec);
     if (ec) {
-      log_.Error(name + ": cannot create folder " + parent.string() + " (" + ec.message() + ")");
+      error = "cannot create folder " + PathText(parent) + " (" + ec.message() + ")";
       return false;
     }
   }
-
   const std::string content = Serialize(entries_);
-  const std::filesystem::path tmp = WithSuffix(file_, ".tmp");
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const std::filesystem::path tmp = WithSuffix(target_, ".tmp");
+  if (IsRegularFile(tmp)) calls_.Unlink(tmp.c_str());
+  // A new file of our own: never opened through a link, a FIFO or anything else in its place.
+  const int fd = calls_.Open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                             ModeToKeep(target_));
   if (fd < 0) {
-    log_.Error(name + ": cannot write " + tmp.string() + " (" + ErrnoText(errno) + ")");
+    error = "cannot write " + PathText(tmp) + " (" + ErrnoText(errno) + ")";
     return false;
   }
-  bool ok = WriteAll(fd, content);
-  int error = ok ? 0 : errno;
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    error = errno;
+  int failure = WriteAll(fd, content) ? 0 : errno;
+  if (failure == 0 && calls_.Sync(fd) != 0) failure = errno;
+  if (calls_.Close(fd) != 0 && failure == 0) failure = errno;
+  if (failure == 0 && calls_.Rename(tmp.c_str(), target_.c_str()) != 0) {
+    failure = errno;
+    error = "cannot replace it (" + ErrnoText(failure) + ")";
+  } else if (failure != 0) {
+    error = "cannot write " + PathText(tmp) + " (" + ErrnoText(failure) + ")";
   }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    log_.Error(name + ": cannot write " + tmp.string() + " (" + ErrnoText(error) + ")");
+  if (failure != 0) {
+    calls_.Unlink(tmp.c_str());
     return false;
   }
-  if (::rename(tmp.c_str(), file_.c_str()) != 0) {
-    error = errno;
-    ::unlink(tmp.c_str());
-    log_.Error(name + ": cannot replace it (" + ErrnoText(error) + ")");
-    return false;
-  }
-  if (const int syncError = SyncDirectory(file_); syncError != 0) {
-    log_.Warning(name + ": written, but its folder could not be synced (" + ErrnoText(syncError) +
+  if (const int syncError = SyncFolder(); syncError != 0) {
+    log_.Warning(name_ + ": written, but its folder could not be synced (" + ErrnoText(syncError) +
                  ")");
   }
   return true;
+}
+
+bool PersistentStore::WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = calls_.Write(fd, bytes.data(), std::min(bytes.size(), kWriteChunk));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Makes a rename in the file's folder durable. Returns 0 or the errno; some file systems cannot
+// sync a folder (EINVAL), which is harmless.
+int PersistentStore::SyncFolder() {
+  std::filesystem::path dir = target_.parent_path();
+  if (dir.empty()) dir = ".";
+  const int fd = calls_.Open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) return errno;
+  const int error = (calls_.Sync(fd) == 0 || errno == EINVAL) ? 0 : errno;
+  calls_.Close(fd);
+  return error;
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/debug_log.h"
+#include "platform/file_calls.h"
 
 namespace platform {
 
@@ -20,12 +21,15 @@ class PersistentStore {
  public:
   using WriteObserver = std::function<void(const std::string& key, int32_t value)>;
 
-  explicit PersistentStore(DebugLog& log);
+  explicit PersistentStore(DebugLog& log, FileCalls& calls = FileCalls::System());
 
-  // Replaces the content with the file's. A missing file gives an empty store that Flush will
-  // create; a damaged one is kept aside and the store starts empty. Returns false only when the
-  // file exists but cannot be used (unreadable, or it could not be moved aside): the store then
-  // runs in memory and Flush refuses to touch that file.
+  // Replaces the content with the file's. A missing or empty file gives an empty store that Flush
+  // will write; a damaged one (it starts as a progress file but fails its checks) is kept aside
+  // and the store starts empty. A symbolic link is followed: saves replace the file it names.
+  // Returns false when the file is not ours to use: an empty path (nowhere to save), something
+  // other than a regular file, a file that is not a progress file, one that cannot be read or
+  // moved aside. The store then runs in memory, every Flush fails and says so, and the file is
+  // never touched.
   bool Open(const std::filesystem::path& file);
 
   // The file Open was given; empty for a memory-only store.
@@ -40,9 +44,12 @@ class PersistentStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Writes everything to the file. A store never opened has nothing to write and returns true.
-  // On failure the content stays in memory, a line is logged and false is returned.
+  // Writes everything to the file: a new temporary file beside it, synced, renamed over it. A
+  // store never opened has nothing to write and returns true. On failure the content stays in
+  // memory, a line is logged and false is returned.
   bool Flush();
+  // True when the latest Flush could not save, for whatever shows the player that saving failed.
+  bool LastFlushFailed() const { return lastFlushFailed_; }
 
   const std::map<std::string, int32_t>& Entries() const { return entries_; }
 
@@ -65,12 +72,21 @@ class PersistentStore {
  private:
   enum class Mode { Memory, File, Blocked };
 
-  bool Load(const std::string& bytes, std::string& error);
+  // Runs in memory from now on, after logging `problem` and what follows from it.
+  bool Refuse(const std::string& problem, const std::string& consequence);
   bool MoveAside(std::filesystem::path& aside, std::string& error);
+  bool WriteFile(std::string& error);
+  bool WriteAll(int fd, std::string_view bytes);
+  int SyncFolder();
 
   DebugLog& log_;
+  FileCalls& calls_;
   Mode mode_ = Mode::Memory;
   std::filesystem::path file_;
+  std::filesystem::path target_;  // file_ with its links followed: what saves replace
+  std::string name_;              // "Saved progress FILE", for log lines
+  std::string refusal_;           // why a blocked store does not write
+  bool lastFlushFailed_ = false;
   std::map<std::string, int32_t> entries_;
   WriteObserver observer_;
 };

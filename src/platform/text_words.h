@@ -10,7 +10,12 @@ namespace platform {
 // `line`, so a word's column is its data() minus line.data(), plus one.
 std::vector<std::string_view> SplitWords(std::string_view line);
 
-// A word as messages show it: 'word'.
+// Text as messages show it: control characters and bytes that are not UTF-8 written as \xHH,
+// so a message about a damaged file or an odd name stays one readable line. `limit` bytes at
+// most, then "...".
+std::string Escaped(std::string_view text, std::size_t limit = std::string_view::npos);
+
+// A word as messages show it: 'word', odd bytes escaped.
 std::string Quote(std::string_view word);
 
 }  // namespace platform

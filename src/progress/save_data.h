@@ -32,6 +32,12 @@ class SaveData {
 
   static std::string LevelKey(std::string_view prefix, int levelNumber);
 
+  // False for a value the game never stores under `key` (a negative turn count, a medal of 2);
+  // keys the game does not know accept any value.
+  static bool IsValueInRange(std::string_view key, int32_t value);
+  // The stored value, or 0 (absent) when it is out of range.
+  static int32_t StoredValue(const platform::PersistentStore& store, std::string_view key);
+
   // Creates the defaults once per run.
   static void OnStart(platform::PersistentStore& store);
   static void InitializeSaveData(platform::PersistentStore& store);

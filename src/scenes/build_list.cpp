@@ -7,9 +7,10 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/scene_manager.h"
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 #include "scenes/level_scene_builder.h"
 #include "scenes/placeholder_scene_controller.h"
+#include "turn/game_logic.h"
 
 namespace skarnwell {
 
@@ -39,6 +40,10 @@ void RefuseLevel(platform::Scene& scene, const LevelFileResult& file,
   }
 }
 
+bool Playable(const LevelFileResult& file) {
+  return file.Ok() && UnsupportedYet(file.description).empty();
+}
+
 }  // namespace
 
 std::string LevelSceneName(int levelNumber) {
@@ -54,6 +59,11 @@ void BuildLevelSceneFrom(platform::Scene& scene, const LevelSource& levels, int 
   const std::vector<LevelError> unsupported = UnsupportedYet(file.description);
   if (!unsupported.empty()) return RefuseLevel(scene, file, unsupported);
   BuildLevelScene(scene, file.description);
+  // The test level and the last one have no next level; the one after may also be missing.
+  const bool hasNext = levelNumber != kTestLevel && levelNumber < kLevelCount;
+  if (auto* gameLogic = scene.FindObjectOfType<GameLogic>(true)) {
+    gameLogic->nextLevelPlayable = hasNext && Playable(levels.Load(levelNumber + 1));
+  }
 }
 
 void RegisterBuildList(platform::SceneManager& scenes, LevelSource levels) {

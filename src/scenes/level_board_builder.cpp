@@ -15,7 +15,7 @@
 #include "platform/ui_canvas.h"
 #include "platform/ui_image.h"
 #include "platform/ui_rect.h"
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 #include "scenes/level_layout.h"
 #include "scenes/level_resources.h"
 #include "scenes/level_scene_parts.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "board/move_positions_list.h"
 #include "camera/background_parallax.h"
 #include "camera/board_view.h"
 #include "camera/camera_manager.h"
@@ -16,7 +15,8 @@
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
 #include "platform/sprite_renderer.h"
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
+#include "rules/move_positions_list.h"
 #include "scenes/level_layout.h"
 #include "scenes/level_scene_parts.h"
 #include "scenes/scene_object_kit.h"

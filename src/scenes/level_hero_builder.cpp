@@ -7,7 +7,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 #include "scenes/level_resources.h"
 #include "scenes/level_scene_parts.h"
 #include "scenes/scene_object_kit.h"

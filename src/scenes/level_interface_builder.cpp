@@ -25,7 +25,7 @@
 #include "platform/ui_image.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_text.h"
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 #include "scenes/level_hud_builder.h"
 #include "scenes/level_resources.h"
 #include "scenes/level_scene_parts.h"

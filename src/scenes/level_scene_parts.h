@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "board/move_positions_list.h"
+#include "rules/move_positions_list.h"
 
 namespace platform {
 class Scene;

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 
 namespace skarnwell {
 

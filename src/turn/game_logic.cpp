@@ -31,7 +31,7 @@
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
 #include "progress/save_data.h"
-#include "turn/challenges.h"
+#include "rules/challenges.h"
 
 namespace skarnwell {
 
@@ -1030,6 +1030,11 @@ void GameLogic::LoadNewScene() {
   if (audioManager != nullptr) audioManager->StopAllSoundLoops();
   if (uiSceneInerstitials != nullptr && uiSceneInerstitials->InterstitialVerifierEnd(levelNumber)) {
     return;
+  }
+  if (!nextLevelPlayable || levelNumber < 1 || levelNumber >= SaveData::kLevelCount) {
+    GetEngine().Log().Write("No level after level " + std::to_string(levelNumber) +
+                            " to play; back to the level selection");
+    return MainMenuScene();
   }
   if (uiLoadingScreen != nullptr) {
     uiLoadingScreen->LoadSceneIndex(GetEngine().Scenes().ActiveBuildIndex() + 1);

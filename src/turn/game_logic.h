@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "board/move_positions_list.h"
 #include "platform/behaviour.h"
 #include "platform/sequence.h"
+#include "rules/move_positions_list.h"
 #include "turn/game_states.h"
 
 namespace platform {
@@ -67,6 +67,9 @@ class GameLogic : public platform::Behaviour {
   MovePositionsList goalPosition = MovePositionsList::MovePointDefault;
   MovePositionsList treasurePosition = MovePositionsList::MovePointDefault;
   int32_t levelNumber = 0;  // 1..50; 0 is a test level whose results are never saved
+  // Set by the level's builder: whether the level after this one can be loaded and played.
+  // The test level and the last level never have one.
+  bool nextLevelPlayable = true;
   int32_t enemiesDefeatedGoal = 0;
   // Highest skill (0..4) whose teaching level is finished; computed at start.
   int32_t availableSkills = 0;
@@ -216,6 +219,8 @@ class GameLogic : public platform::Behaviour {
   // Stops the sound loops and loads "LevelSelectionScreen" through the loading screen.
   void MainMenuScene();
   // Stops the sound loops; shows the closing story after level 50, else loads the next level.
+  // With no next level to play (after the test level, the last level, or one whose successor
+  // is missing) it goes back to the level selection rather than to a scene that is not there.
   void LoadNewScene();
   // The application quits while the level runs: SaveData.FileSystemUnmount.
   void OnApplicationQuit();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +34,25 @@ TEST(CheckCommand, ValidFilesSayOk) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, kValid + ": ok\n" + kValid + ": ok\n");
   EXPECT_EQ(run.err, "");
+}
+
+// A file of garbage gives a readable answer, not a hundred thousand lines.
+TEST(CheckCommand, StopsAfterAHundredErrorsOfOneFileWithACountOfTheRest) {
+  const std::string file = testing::TempDir() + "garbage\xff.lvl";
+  std::string garbage;
+  for (int i = 0; i < 250; ++i) garbage += "bogus\n";
+  std::ofstream(file) << garbage;
+  const CheckRun run = Check({file});
+  EXPECT_EQ(run.exitCode, 1);
+  std::vector<std::string> lines;
+  std::istringstream in(run.err);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 101u);
+  const std::string shown = testing::TempDir() + "garbage\\xFF.lvl";
+  EXPECT_EQ(lines[99].rfind(shown + ":", 0), 0u) << lines[99];
+  EXPECT_TRUE(lines[99].ends_with(":1: unknown word 'bogus'")) << lines[99];
+  EXPECT_EQ(lines[100].rfind(shown + ": ", 0), 0u) << lines[100];
+  EXPECT_TRUE(lines[100].ends_with(" more errors")) << lines[100];
 }
 
 TEST(CheckCommand, GoesThroughEveryFileAndFailsIfOneFails) {

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"check", "no-such.lvl"}, 1, "", "no-such.lvl: cannot read"},
                       Case{{"check"}, 2, "", "no level file given"},
                       Case{{"play", "a.lvl"}, 2, "", "a.lvl"},
-                      Case{{"solve", "a.lvl"}, 2, "", "skarnwell solve: not available yet"},
+                      Case{{"solve", "a.lvl"}, 2, "", "a.lvl: cannot read"},
                       Case{{"shot", "a.lvl"}, 2, "", "skarnwell shot: expected --out FILE.png"},
                       Case{{"dance"}, 2, "", "unknown command 'dance'"}));
 

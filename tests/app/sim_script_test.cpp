@@ -96,13 +96,14 @@ TEST(SimOptions, RefusesBadCommandLines) {
   };
   for (const Case& c : {
            Case{{}, "missing LEVEL_FILE"},
-           Case{{"a.lvl", "b.lvl"}, "unexpected argument b.lvl"},
+           Case{{"a.lvl", "b.lvl"}, "unexpected argument 'b.lvl'"},
            Case{{"a.lvl", "--save"}, "--save: missing value"},
            Case{{"a.lvl", "--set", "SoundData"}, "expected KEY=VALUE"},
            Case{{"a.lvl", "--set", "Sound Data=1"}, "is not a valid key"},
            Case{{"a.lvl", "--set", "SoundData=99999999999"}, "is not a 32-bit integer"},
            Case{{"a.lvl", "--set", "SoundData=1x"}, "is not a 32-bit integer"},
-           Case{{"a.lvl", "--fast"}, "unknown option --fast"},
+           Case{{"a.lvl", "--fast"}, "unknown option '--fast'"},
+           Case{{"a.lvl", "--set", "K\xff=1"}, "'K\\xFF' is not a valid key"},
        }) {
     std::string error;
     EXPECT_FALSE(skarnwell::ParseSimOptions(c.args, error));

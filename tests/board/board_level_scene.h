@@ -18,7 +18,7 @@
 #include "platform/audio_system.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 #include "scenes/level_scene_builder.h"
 #include "turn/game_logic.h"
 #include "turn/game_states.h"

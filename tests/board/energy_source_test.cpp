@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "board_level_scene.h"
-#include "hero/hero_facing_directions.h"
 #include "platform/math.h"
 #include "platform/particle_emitter.h"
 #include "platform/sprite_renderer.h"
+#include "rules/hero_facing_directions.h"
 
 namespace skarnwell {
 namespace {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "board/move_point.h"
-#include "board/move_positions_list.h"
 #include "board/treasure_chest.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/ui_canvas.h"
+#include "rules/move_positions_list.h"
 #include "turn/game_logic.h"
 #include "turn/game_states.h"
 

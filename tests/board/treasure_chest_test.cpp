@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "board_level_scene.h"
-#include "hero/hero_facing_directions.h"
 #include "platform/animation_player.h"
 #include "platform/persistent_store.h"
 #include "progress/save_data.h"
+#include "rules/hero_facing_directions.h"
 
 namespace skarnwell {
 namespace {

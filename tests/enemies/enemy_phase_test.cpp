@@ -10,7 +10,7 @@
 #include "platform/animation_player.h"
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 #include "scenes/level_resources.h"
 #include "scenes/level_scene_builder.h"
 #include "turn/game_logic.h"

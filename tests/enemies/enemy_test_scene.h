@@ -15,7 +15,6 @@
 #include "board/firewalls.h"
 #include "board/move_point.h"
 #include "board/move_positions.h"
-#include "board/move_positions_list.h"
 #include "enemies/enemy_static.h"
 #include "hero/hero.h"
 #include "platform/animation_clip.h"
@@ -26,6 +25,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
+#include "rules/move_positions_list.h"
 #include "turn/game_logic.h"
 
 namespace skarnwell::enemy_test {

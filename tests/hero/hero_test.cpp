@@ -19,7 +19,7 @@
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui_text.h"
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 #include "scenes/level_resources.h"
 #include "scenes/level_scene_builder.h"
 #include "turn/game_logic.h"

@@ -18,7 +18,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "progress/save_data.h"
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 #include "scenes/level_scene_builder.h"
 #include "turn/game_logic.h"
 

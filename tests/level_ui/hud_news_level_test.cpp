@@ -16,7 +16,7 @@
 #include "platform/ui_rect.h"
 #include "platform/ui_text.h"
 #include "progress/save_data.h"
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 #include "scenes/level_scene_builder.h"
 #include "turn/game_logic.h"
 

@@ -13,7 +13,7 @@
 #include "platform/ui_button.h"
 #include "platform/ui_text.h"
 #include "progress/save_data.h"
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 #include "scenes/level_scene_builder.h"
 #include "turn/game_logic.h"
 

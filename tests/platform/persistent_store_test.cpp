@@ -219,8 +219,8 @@ TEST_F(StoreFileTest, UnusablePathIsNeverWritten) {
   EXPECT_FALSE(store.Open(file_));
   EXPECT_FALSE(store.Persistent());
   ASSERT_EQ(log_.Lines().size(), 1u);
-  EXPECT_TRUE(
-      log_.Lines()[0].text.starts_with("Saved progress " + file_.string() + ": cannot read"))
+  EXPECT_TRUE(log_.Lines()[0].text.starts_with("Saved progress " + file_.string() +
+                                               ": a folder, not a regular file; it is left alone"))
       << log_.Lines()[0].text;
 
   store.SetInt("A", 1);
@@ -246,18 +246,19 @@ TEST_F(StoreFileTest, UnreadableFileIsNeverOverwritten) {
 
 TEST_F(StoreFileTest, DamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
   if (geteuid() == 0) GTEST_SKIP() << "root can write any folder";
-  WriteBytes(file_, "junk\n");
+  WriteBytes(file_, "skarnwell-progress 1\njunk\n");
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
   PersistentStore store(log_);
   EXPECT_FALSE(store.Open(file_));
   ASSERT_EQ(log_.Lines().size(), 1u);
-  EXPECT_TRUE(log_.Lines()[0].text.starts_with("Saved progress " + file_.string() +
-                                               ":1: bad header 'junk'; could not keep it aside"))
+  EXPECT_TRUE(log_.Lines()[0].text.starts_with(
+      "Saved progress " + file_.string() +
+      ":2: bad line 'junk' (expected 'key value'); could not keep it aside"))
       << log_.Lines()[0].text;
   store.SetInt("A", 1);
   EXPECT_FALSE(store.Flush());
   fs::permissions(dir_, fs::perms::owner_all);
-  EXPECT_EQ(ReadBytes(file_), "junk\n");
+  EXPECT_EQ(ReadBytes(file_), "skarnwell-progress 1\njunk\n");
 }
 
 TEST_F(StoreFileTest, FlushFailureKeepsTheContentAndSaysWhy) {
@@ -268,8 +269,10 @@ TEST_F(StoreFileTest, FlushFailureKeepsTheContentAndSaysWhy) {
   store.SetInt("A", 1);
   EXPECT_FALSE(store.Flush());
   ASSERT_EQ(log_.Lines().size(), 1u);
-  EXPECT_TRUE(log_.Lines()[0].text.starts_with("Saved progress " + file.string() + ": cannot"))
+  EXPECT_TRUE(log_.Lines()[0].text.starts_with("Saved progress " + file.string() +
+                                               ": progress not saved: cannot create folder"))
       << log_.Lines()[0].text;
+  EXPECT_TRUE(store.LastFlushFailed());
   EXPECT_EQ(store.GetInt("A"), 1);
 }
 
@@ -287,8 +290,8 @@ std::vector<DamageCase> DamageCases() {
   std::string flipped = good;
   flipped[kHeader.size() + 2] = '7';  // "A 7"
   return {
-      {"Empty", "", 1, "empty file"},
-      {"NotOurs", "hello world\n", 1, "bad header 'hello world'"},
+      {"OnlyTheName", "skarnwell-progress", 1, "truncated (the line has no end)"},
+      {"OtherHeader", "skarnwell-progressive 1\n", 1, "bad header 'skarnwell-progressive 1'"},
       {"WindowsLineEnds", "skarnwell-progress 1\r\nA 1\r\n", 1,
        "bad header 'skarnwell-progress 1\\x0D'"},
       {"NewerVersion", Sealed("skarnwell-progress 2\nA 1\n"), 1, "unsupported version 2"},
@@ -348,11 +351,11 @@ INSTANTIATE_TEST_SUITE_P(StoreDamage, StoreDamagedFileTest, ::testing::ValuesIn(
 TEST_F(StoreFileTest, KeptAsideNameSkipsCopiesAlreadyThere) {
   WriteBytes(dir_ / "progress.damaged-1", "older copy");
   WriteBytes(dir_ / "progress.damaged-2", "older copy");
-  WriteBytes(file_, "junk\n");
+  WriteBytes(file_, "skarnwell-progress 1\njunk\n");
   PersistentStore store(log_);
   EXPECT_TRUE(store.Open(file_));
   EXPECT_EQ(ReadBytes(dir_ / "progress.damaged-1"), "older copy");
-  EXPECT_EQ(ReadBytes(dir_ / "progress.damaged-3"), "junk\n");
+  EXPECT_EQ(ReadBytes(dir_ / "progress.damaged-3"), "skarnwell-progress 1\njunk\n");
 }
 
 TEST(StoreDefaultPath, FollowsTheEnvironment) {
@@ -380,14 +383,20 @@ TEST(StoreDefaultPath, FollowsTheEnvironment) {
   }
 }
 
-TEST(StoreDefaultPath, NoPlaceMeansMemoryOnly) {
+// The game plays on, but a save that goes nowhere says so each time instead of passing for one.
+TEST(StoreDefaultPath, NoPlaceMeansMemoryOnlyAndEverySaveSaysSo) {
   DebugLog log;
   PersistentStore store(log);
   EXPECT_FALSE(store.Open(PersistentStore::DefaultPath(nullptr, nullptr, nullptr)));
   EXPECT_FALSE(store.Persistent());
   EXPECT_EQ(log.Lines().size(), 1u);
   store.SetInt("A", 1);
-  EXPECT_TRUE(store.Flush());
+  EXPECT_FALSE(store.Flush());
+  EXPECT_TRUE(store.LastFlushFailed());
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_NE(log.Lines()[1].text.find("progress not saved"), std::string::npos)
+      << log.Lines()[1].text;
+  EXPECT_EQ(store.GetInt("A"), 1);
 }
 
 }  // namespace

@@ -67,6 +67,37 @@ TEST_F(SaveDataTest, SetUpKeepsEarnedValuesAndClearsTheLevelRecord) {
   EXPECT_EQ(store_.Entries(), expected);
 }
 
+// Values the game never writes (a hand-edited file) read as absent, so no reader meets a
+// negative turn count or a medal of 2.
+TEST_F(SaveDataTest, StoredValuesOutOfRangeReadAsAbsent) {
+  const std::map<std::string, int32_t> odd = {
+      {"LevelFinishedData_1", 2},
+      {"LevelTreasureData_2", -1},
+      {"LevelChallengeData_3", 7},
+      {"LevelTurnsData_4", -5},
+      {"LevelTurnsData_5", 100},
+      {"SoundData", 3},
+      {"LocData", -1},
+      {"gameLaunchCountData", 9},
+      {"LevelTurnsData_51", -5},
+      {"SomethingElse", -9},
+  };
+  for (const auto& [key, value] : odd) store_.SetInt(key, value);
+  EXPECT_EQ(SaveData::StoredValue(store_, "LevelTurnsData_4"), 0);
+  EXPECT_EQ(SaveData::StoredValue(store_, "LevelTurnsData_51"), -5);  // not one of ours
+
+  SaveData::SetUpSaveData(store_);
+  std::map<std::string, int32_t> expected = Defaults();
+  expected["LevelTurnsData_51"] = -5;
+  expected["SomethingElse"] = -9;
+  EXPECT_EQ(store_.Entries(), expected);
+
+  // A record read as absent is replaced by the next win, not kept as "fewer turns".
+  store_.SetInt("LevelTurnsData_6", -3);
+  SaveData::SaveLevelResult(store_, 6, 12, false, false);
+  EXPECT_EQ(store_.GetInt("LevelTurnsData_6"), 12);
+}
+
 TEST_F(SaveDataTest, OnStartSetsUpOncePerRun) {
   SaveData::OnStart(store_);
   EXPECT_TRUE(SaveData::onStartVerifier);

@@ -26,7 +26,7 @@
 #include "platform/sdl/sdl_context.h"
 #include "platform/sprite_renderer.h"
 #include "progress/save_data.h"
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
 #include "scenes/level_scene_builder.h"
 
 namespace skarnwell {

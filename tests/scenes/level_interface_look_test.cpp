@@ -11,7 +11,6 @@
 #include "app/sim_level_loader.h"
 #include "audio/audio_manager.h"
 #include "board/move_point.h"
-#include "hero/hero_skill_list.h"
 #include "input/user_input.h"
 #include "level_ui/ui_game_scene.h"
 #include "menus/saving_indicator.h"
@@ -28,6 +27,7 @@
 #include "platform/ui_image.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_text.h"
+#include "rules/hero_skill_list.h"
 #include "scenes/level_resources.h"
 #include "scenes/scene_object_kit.h"
 

@@ -29,8 +29,10 @@ bool MusicBank::Load(const std::string& path, std::vector<std::string>& errors) 
 bool MusicBank::LoadFolder(const std::string& folder, std::vector<std::string>& errors) {
   std::error_code error;
   std::vector<std::string> paths;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.path().extension() == ".txt") paths.push_back(entry.path().string());
+  // Stepped with the error_code form: a range-for would throw on a folder that fails mid-way.
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->path().extension() == ".txt") paths.push_back(it->path().string());
   }
   if (error) {
     errors.push_back(folder + ":1: cannot read the folder");

@@ -2,16 +2,55 @@
 
 #include <SDL.h>
 
+#include <signal.h>
+
+#include <array>
+#include <csignal>
+#include <cstddef>
 #include <utility>
 
 #include "platform/audio_system.h"
 #include "platform/engine.h"
+#include "platform/persistent_store.h"
 #include "platform/sdl/mixer_backend.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/window.h"
 
 namespace platform::sdl {
+
+namespace {
+
+volatile std::sig_atomic_t quitSignal = 0;
+
+// Ctrl+C, a plain kill or a closed terminal end the game as closing its window does, so the
+// store's last flush still runs. Installed before SDL starts, which then leaves them alone.
+class QuitSignals {
+ public:
+  QuitSignals() {
+    quitSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = [](int signal) { quitSignal = signal; };
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+      ::sigaction(kSignals[i], &action, &previous_[i]);
+    }
+  }
+  QuitSignals(const QuitSignals&) = delete;
+  QuitSignals& operator=(const QuitSignals&) = delete;
+  ~QuitSignals() {
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+      ::sigaction(kSignals[i], &previous_[i], nullptr);
+    }
+  }
+  static bool Received() { return quitSignal != 0; }
+
+ private:
+  static constexpr std::array<int, 3> kSignals{SIGINT, SIGTERM, SIGHUP};
+  std::array<struct sigaction, 3> previous_{};
+};
+
+}  // namespace
 
 SdlApp::SdlApp(Engine& engine, Options options, std::ostream& err)
     : engine_(engine), options_(std::move(options)), err_(err) {}
@@ -25,6 +64,7 @@ void SdlApp::StartSound() {
 }
 
 int SdlApp::Run() {
+  const QuitSignals signals;
   SdlContext context;
   Window window;
   std::string error;
@@ -42,6 +82,9 @@ int SdlApp::Run() {
   EventPump pump(engine_, options_.onButton ? options_.onButton
                                             : EventPump::ButtonHandler([](InputButton) {}));
   RunFrames(window, renderer, pump);
+  // As a platform's preferences store does when the application quits: whatever was set since
+  // the last save is kept too. A failure is logged (and shown by the log's echo).
+  engine_.Store().Flush();
   return 0;
 }
 
@@ -49,7 +92,7 @@ void SdlApp::RunFrames(Window& window, Renderer& renderer, EventPump& pump) {
   for (int frame = 0; options_.maxFrames <= 0 || frame < options_.maxFrames; ++frame) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     const EventPump::Requests requests = pump.Poll();
-    if (requests.quit) return;
+    if (requests.quit || QuitSignals::Received()) return;
     if (requests.toggleFullscreen) window.ToggleFullscreen();
     window.OutputSize(engine_.GetScreen().width, engine_.GetScreen().height);
     engine_.RunFrame();

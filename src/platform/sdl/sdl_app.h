@@ -35,7 +35,8 @@ class SdlApp {
 
   SdlApp(Engine& engine, Options options, std::ostream& err);
 
-  // 0 when the player closed the window; 2 when no window could be opened.
+  // 0 when the player closed the window, or SIGINT, SIGTERM or SIGHUP asked the game to end (the
+  // store is flushed then); 2 when no window could be opened.
   int Run();
   // Called after every mixer start, so samples can be registered before the first frame.
   void SetMixerReady(std::function<void(MixerBackend&)> ready) { mixerReady_ = std::move(ready); }

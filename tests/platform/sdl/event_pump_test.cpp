@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/play_command.h"
-#include "board/move_positions_list.h"
 #include "enemies/enemy_base.h"
 #include "hero/hero.h"
 #include "platform/camera.h"
@@ -18,6 +17,7 @@
 #include "platform/touch_input.h"
 #include "platform/ui_canvas.h"
 #include "platform/ui_rect.h"
+#include "rules/move_positions_list.h"
 #include "sdl_test_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "turn/challenges.h"
+#include "rules/challenges.h"
 
 #include <array>
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "board/move_positions_list.h"
-#include "enemies/enemy_facing_directions.h"
-#include "enemies/enemy_types.h"
-#include "hero/hero_facing_directions.h"
+#include "rules/enemy_facing_directions.h"
+#include "rules/enemy_types.h"
+#include "rules/hero_facing_directions.h"
+#include "rules/move_positions_list.h"
 
 namespace skarnwell {
 
@@ -121,5 +121,9 @@ LevelFileResult LoadLevelFile(const std::string& path);
 // What the game cannot play yet: moving and shooting enemies and portals, one error per line, so a
 // valid file is still refused by the level loaders until those behaviours exist.
 std::vector<LevelError> UnsupportedYet(const LevelDescription& description);
+
+// Every fault of the file and everything the game cannot play yet, in line order: empty when the
+// level can be played.
+std::vector<LevelError> PlayableFaults(const LevelFileResult& result);
 
 }  // namespace skarnwell

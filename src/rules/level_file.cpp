@@ -1,4 +1,8 @@
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -898,34 +902,46 @@ bool LevelFileParser::IsLevelCell(MovePositionsList position) const {
   return !boardRead_ || cellUnknown_[index] || description_.cells[index].active;
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 std::string ErrnoText() {
   return std::generic_category().message(errno);
 }
 
-// Reads at most kMaxFileBytes; `reason` says why it failed.
+// Reads at most kMaxFileBytes of a regular file; `reason` says why it failed. Opened without
+// blocking and checked before reading, so a FIFO, a device or a folder is refused at once.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& reason) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
     reason = ErrnoText();
+    return std::nullopt;
+  }
+  const std::unique_ptr<const int, void (*)(const int*)> closer(&fd,
+                                                                [](const int* f) { ::close(*f); });
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    reason = ErrnoText();
+    return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    reason = S_ISDIR(info.st_mode)    ? "a folder, not a level file"
+             : S_ISFIFO(info.st_mode) ? "a FIFO, not a level file"
+                                      : "a device or other special file, not a level file";
     return std::nullopt;
   }
   std::string text;
   char buffer[4096];
-  std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    text.append(buffer, count);
+  while (true) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) {
+      reason = ErrnoText();
+      return std::nullopt;
+    }
+    if (count == 0) break;
+    text.append(buffer, static_cast<std::size_t>(count));
     if (text.size() > kMaxFileBytes) {
       reason = "larger than 1 MiB, not a level file";
       return std::nullopt;
     }
-  }
-  if (std::ferror(file.get())) {
-    reason = ErrnoText();
-    return std::nullopt;
   }
   return text;
 }
@@ -989,6 +1005,16 @@ std::vector<LevelError> UnsupportedYet(const LevelDescription& description) {
   for (const LevelPortal& portal : description.portals) {
     errors.push_back(LevelError{portal.where.line, portal.where.col, "portal: not supported yet"});
   }
+  std::stable_sort(errors.begin(), errors.end(), [](const LevelError& a, const LevelError& b) {
+    return ComesBefore({a.line, a.col}, {b.line, b.col});
+  });
+  return errors;
+}
+
+std::vector<LevelError> PlayableFaults(const LevelFileResult& result) {
+  std::vector<LevelError> errors = result.errors;
+  const std::vector<LevelError> unsupported = UnsupportedYet(result.description);
+  errors.insert(errors.end(), unsupported.begin(), unsupported.end());
   std::stable_sort(errors.begin(), errors.end(), [](const LevelError& a, const LevelError& b) {
     return ComesBefore({a.line, a.col}, {b.line, b.col});
   });

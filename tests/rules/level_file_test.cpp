@@ -1,4 +1,7 @@
-#include "scenes/level_file.h"
+#include "rules/level_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -433,7 +436,20 @@ TEST(LevelFileLoad, UnreadableFilesSayWhy) {
   EXPECT_THAT(Described(LoadLevelFile(missing).errors),
               ElementsAre("bad.lvl: cannot read: No such file or directory"));
   EXPECT_THAT(Described(LoadLevelFile(kFixtures).errors),
-              ElementsAre("bad.lvl: cannot read: Is a directory"));
+              ElementsAre("bad.lvl: cannot read: a folder, not a level file"));
+}
+
+// A FIFO with no writer once kept check waiting for ever; devices never end.
+TEST(LevelFileLoad, SpecialFilesAreRefusedWithoutWaiting) {
+  const auto fifo = std::filesystem::temp_directory_path() /
+                    ("skarnwell_fifo_level_" + std::to_string(::getpid()) + ".lvl");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_THAT(Described(LoadLevelFile(fifo.string()).errors),
+              ElementsAre("bad.lvl: cannot read: a FIFO, not a level file"));
+  std::filesystem::remove(fifo);
+  EXPECT_THAT(
+      Described(LoadLevelFile("/dev/zero").errors),
+      ElementsAre("bad.lvl: cannot read: a device or other special file, not a level file"));
 }
 
 TEST(LevelFileLoad, RefusesHugeFiles) {

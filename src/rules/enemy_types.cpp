@@ -1,4 +1,4 @@
-#include "enemies/enemy_types.h"
+#include "rules/enemy_types.h"
 
 namespace skarnwell {
 

@@ -1,4 +1,4 @@
-#include "board/move_positions_list.h"
+#include "rules/move_positions_list.h"
 
 #include <array>
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "rules/state.h"
+
+namespace skarnwell::rules {
+
+// What happened in a turn, in the order it happened.
+enum class EventKind : uint8_t {
+  heroMoved,        // cell: where he arrived
+  enemyDefeated,    // subject: the enemy
+  energyGained,     // subject: the hero's energy after it
+  sourceCollected,  // subject: the energy source
+  chestCollected,
+  goalOpened,
+  enemyTurned,   // subject: the enemy (a quarter turn or a turn around)
+  stunChanged,   // subject: the enemy
+  heroDefeated,  // subject: the enemy that did it; cause says how
+  levelWon,
+};
+
+enum class DefeatCause : uint8_t { none, walkedIntoFacingEnemy, struck, burned };
+
+// Plain, so a turn's list costs nothing until events are added.
+struct Event {
+  EventKind kind;
+  uint8_t subject;  // the enemy or source, or the hero's energy
+  Cell cell;        // kNoCell when the event has no cell
+  DefeatCause cause;
+
+  bool operator==(const Event&) const = default;
+};
+
+class EventList {
+ public:
+  // A turn has at most a handful of hero events and two per enemy.
+  static constexpr int kCapacity = 16 + 2 * kMaxCells;
+
+  // Written out so that even a value-initialised list leaves its slots unwritten.
+  EventList() {}
+
+  void Add(EventKind kind, uint8_t subject = 0, Cell cell = kNoCell,
+           DefeatCause cause = DefeatCause::none) {
+    if (count_ < kCapacity) events_[count_++] = Event{kind, subject, cell, cause};
+  }
+  int Size() const { return count_; }
+  const Event& operator[](int i) const { return events_[i]; }
+  const Event* begin() const { return events_.data(); }
+  const Event* end() const { return events_.data() + count_; }
+
+ private:
+  std::array<Event, kCapacity> events_;
+  int count_ = 0;
+};
+
+}  // namespace skarnwell::rules

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "rules/direction.h"
+#include "rules/enemy_types.h"
+#include "rules/level_file.h"
+#include "rules/state.h"
+
+namespace skarnwell::rules {
+
+// One cell of the board as the turn reads it.
+struct BoardCell {
+  bool active = false;    // part of the level
+  bool obstacle = false;  // jumpers cannot land on it and it stops shots
+  // By Direction: the adjacent cell (kNoCell off the board) and the connection to it.
+  std::array<Cell, 4> neighbour{kNoCell, kNoCell, kNoCell, kNoCell};
+  std::array<bool, 4> connected{};
+  std::array<bool, 4> obstacleConnection{};
+
+  Cell Neighbour(Direction direction) const { return neighbour[static_cast<int>(direction)]; }
+  // A hero or walker step: the neighbour is in the level and a connection joins them.
+  Cell StepTowards(Direction direction) const {
+    return connected[static_cast<int>(direction)] ? Neighbour(direction) : kNoCell;
+  }
+};
+
+struct EnemyKind {
+  EnemyTypes type = EnemyTypes::enemyStatic;
+  bool carriesEnergy = false;  // the hero gains an energy point by defeating it
+};
+
+// What never changes while a level is played: the board and what stands on it at the start.
+struct Level {
+  int32_t levelNumber = 0;
+  int32_t enemiesDefeatedGoal = 0;
+  Cell goal = kNoCell;
+  Cell treasure = kNoCell;
+  std::array<BoardCell, kMaxCells> board{};
+  std::array<EnemyKind, kMaxCells> enemies{};  // in file order, as the game registers them
+  uint8_t enemyCount = 0;
+  std::array<Cell, kMaxCells> sources{};  // energy source cells, in file order
+  uint8_t sourceCount = 0;
+  uint64_t firewallTiles = 0;  // bit per cell
+  State start;
+
+  const BoardCell& At(Cell cell) const { return board[cell]; }
+  bool Burns(Cell cell) const { return (firewallTiles >> cell) & 1u; }
+};
+
+// The level a valid description plays (ParseLevelFile without errors).
+Level MakeLevel(const LevelDescription& description);
+
+}  // namespace skarnwell::rules

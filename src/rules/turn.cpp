@@ -1,0 +1,204 @@
+#include "rules/turn.h"
+
+#include <algorithm>
+
+namespace skarnwell::rules {
+
+namespace {
+
+constexpr int8_t kMaxEnergy = 3;
+
+enum class Stage { early, late };
+
+// Row and column of a cell, row 0 at the top.
+int RowOf(Cell cell) {
+  return cell / kBoardColumns;
+}
+int ColumnOf(Cell cell) {
+  return cell % kBoardColumns;
+}
+
+// Whether an enemy looks towards the side the hero comes from: walking into it defeats him.
+bool FacesCell(const EnemyState& enemy, Cell from) {
+  if (enemy.stun > 0) return false;
+  switch (enemy.facing) {
+    case Direction::right:
+      return ColumnOf(from) > ColumnOf(enemy.cell);
+    case Direction::left:
+      return ColumnOf(from) < ColumnOf(enemy.cell);
+    case Direction::up:
+      return RowOf(from) < RowOf(enemy.cell);
+    case Direction::down:
+      return RowOf(from) > RowOf(enemy.cell);
+  }
+  return false;
+}
+
+// The first living enemy on the cell, in registration order; -1 for none.
+int EnemyOn(const State& state, Cell cell) {
+  for (int i = 0; i < state.enemyCount; ++i) {
+    if (state.enemies[i].alive && state.enemies[i].cell == cell) return i;
+  }
+  return -1;
+}
+
+void GainEnergy(HeroState& hero, EventList& events) {
+  hero.energy = std::min<int8_t>(hero.energy + 1, kMaxEnergy);
+  events.Add(EventKind::energyGained, static_cast<uint8_t>(hero.energy));
+}
+
+void DefeatEnemy(const Level& level, State& state, int enemy, EventList& events) {
+  state.enemies[enemy].alive = false;
+  state.enemies[enemy].stun = 0;
+  events.Add(EventKind::enemyDefeated, static_cast<uint8_t>(enemy), state.enemies[enemy].cell);
+  if (level.enemies[enemy].carriesEnergy) GainEnergy(state.hero, events);
+}
+
+void DefeatHero(State& state, Outcome outcome, int enemy, DefeatCause cause, EventList& events) {
+  state.hero.alive = false;
+  state.hero.spark = kNoCell;  // the stun spark leaves the board with him
+  state.outcome = outcome;
+  events.Add(EventKind::heroDefeated, static_cast<uint8_t>(enemy), state.hero.cell, cause);
+}
+
+// The tally of defeated enemies opens the goal pedestal once enough are down.
+void Tally(const Level& level, State& state, EventList& events) {
+  const auto defeated =
+      std::count_if(state.enemies.begin(), state.enemies.begin() + state.enemyCount,
+                    [](const EnemyState& enemy) { return !enemy.alive; });
+  state.defeated = static_cast<int16_t>(defeated);
+  const bool open = state.defeated >= level.enemiesDefeatedGoal;
+  if (open && !state.goalOpen) events.Add(EventKind::goalOpened);
+  state.goalOpen = open;
+}
+
+void CollectSources(const Level& level, State& state, EventList& events) {
+  for (int i = 0; i < level.sourceCount; ++i) {
+    if (level.sources[i] != state.hero.cell || state.SourceCollected(i)) continue;
+    state.sourcesCollected |= uint64_t{1} << i;
+    events.Add(EventKind::sourceCollected, static_cast<uint8_t>(i), state.hero.cell);
+    GainEnergy(state.hero, events);
+  }
+}
+
+// The end of the hero's turn, recorded: the turn counts, and an up or down step keeps the side
+// facing an undo gives back.
+void RecordTurn(State& state) {
+  ++state.turn;
+  if (!IsVertical(state.hero.facing)) state.hero.sideFacing = state.hero.facing;
+}
+
+void CountDownStuns(State& state, EventList& events) {
+  for (int i = 0; i < state.enemyCount; ++i) {
+    EnemyState& enemy = state.enemies[i];
+    if (enemy.stun <= 0 || !enemy.alive || enemy.stationed) continue;
+    --enemy.stun;
+    events.Add(EventKind::stunChanged, static_cast<uint8_t>(i), enemy.cell);
+  }
+}
+
+bool Strikes(const Level& level, const EnemyState& enemy, const EnemyTypeTraits& traits,
+             Cell hero) {
+  const BoardCell& cell = level.At(enemy.cell);
+  if (cell.Neighbour(enemy.facing) == hero) return true;
+  return traits.enemyDual && cell.Neighbour(Opposite(enemy.facing)) == hero;
+}
+
+// Fire walls burn first, then every static enemy that is not a defender strikes the cell it
+// faces (a dual one the opposite cell too). A stunned enemy does neither.
+void StaticDangersStrike(const Level& level, State& state, Stage stage, EventList& events) {
+  const Outcome outcome = stage == Stage::early ? Outcome::defeatedEarly : Outcome::defeatedLate;
+  for (int i = 0; i < state.enemyCount && state.hero.alive; ++i) {
+    const EnemyState& enemy = state.enemies[i];
+    if (!enemy.alive || enemy.stun > 0 || !IsFirewall(level.enemies[i].type)) continue;
+    if (level.Burns(state.hero.cell)) DefeatHero(state, outcome, i, DefeatCause::burned, events);
+  }
+  for (int i = 0; i < state.enemyCount && state.hero.alive; ++i) {
+    const EnemyState& enemy = state.enemies[i];
+    const EnemyTypeTraits& traits = TraitsOf(level.enemies[i].type);
+    if (!enemy.alive || enemy.stun > 0 || !traits.enemyIsStatic || traits.enemyDefense) continue;
+    if (Strikes(level, enemy, traits, state.hero.cell)) {
+      DefeatHero(state, outcome, i, DefeatCause::struck, events);
+    }
+  }
+}
+
+// Rotating enemies turn a quarter clockwise, the turning defenders turn around.
+void StaticEnemiesTurn(const Level& level, State& state, EventList& events) {
+  for (int i = 0; i < state.enemyCount; ++i) {
+    EnemyState& enemy = state.enemies[i];
+    const EnemyTypeTraits& traits = TraitsOf(level.enemies[i].type);
+    if (!traits.enemyIsStatic || !enemy.alive || enemy.stun != 0 || enemy.stationed) continue;
+    if (!traits.enemyRotates && !traits.enemy180) continue;
+    if (traits.enemyRotates) enemy.facing = Clockwise(enemy.facing);
+    if (traits.enemy180) enemy.facing = Opposite(enemy.facing);
+    events.Add(EventKind::enemyTurned, static_cast<uint8_t>(i), enemy.cell);
+  }
+}
+
+void EnemyPhase(const Level& level, State& state, EventList& events) {
+  CountDownStuns(state, events);
+  StaticDangersStrike(level, state, Stage::early, events);
+  if (!state.hero.alive) return;
+  StaticEnemiesTurn(level, state, events);
+  StaticDangersStrike(level, state, Stage::late, events);
+  for (int i = 0; i < state.enemyCount; ++i) state.enemies[i].stationed = false;
+}
+
+}  // namespace
+
+FirewallPhase FirewallPhaseOf(const Level& level, const State& state, int enemy) {
+  if (!IsFirewall(level.enemies[enemy].type)) return FirewallPhase::none;
+  const EnemyState& owner = state.enemies[enemy];
+  if (!owner.alive) return FirewallPhase::out;
+  return owner.stun > 0 ? FirewallPhase::low : FirewallPhase::burning;
+}
+
+MoveList LegalMoves(const Level& level, const State& state) {
+  MoveList moves;
+  if (state.outcome != Outcome::playing) return moves;
+  const BoardCell& here = level.At(state.hero.cell);
+  for (Direction direction : kDirections) {
+    const Cell to = here.StepTowards(direction);
+    if (to != kNoCell && level.At(to).active) moves.Add(Move::Step(direction));
+  }
+  return moves;
+}
+
+TurnResult Step(const Level& level, const State& state, Move move) {
+  TurnResult result{state, {}};
+  State& next = result.state;
+  EventList& events = result.events;
+  const Cell from = state.hero.cell;
+  next.hero.facing = move.direction;
+  next.hero.cell = level.At(from).StepTowards(move.direction);
+  events.Add(EventKind::heroMoved, 0, next.hero.cell);
+
+  // Stepping onto a living enemy is an attack, unless it looks the hero's way.
+  const int enemy = EnemyOn(state, next.hero.cell);
+  const bool walkedIntoFacing = enemy >= 0 && FacesCell(state.enemies[enemy], from);
+  if (enemy >= 0 && !walkedIntoFacing) DefeatEnemy(level, next, enemy, events);
+
+  Tally(level, next, events);
+  next.hero.skill = HeroSpecialSkillsList::none;
+  if (walkedIntoFacing) {
+    DefeatHero(next, Outcome::defeatedByMove, enemy, DefeatCause::walkedIntoFacingEnemy, events);
+    return result;
+  }
+  CollectSources(level, next, events);
+  RecordTurn(next);
+  if (next.hero.cell == level.goal && next.goalOpen) {
+    next.outcome = Outcome::won;
+    events.Add(EventKind::levelWon, 0, next.hero.cell);
+    return result;
+  }
+  // The chest counts only on a turn that hands over to the enemies.
+  if (next.hero.cell == level.treasure && !next.chest) {
+    next.chest = true;
+    events.Add(EventKind::chestCollected, 0, next.hero.cell);
+  }
+  EnemyPhase(level, next, events);
+  return result;
+}
+
+}  // namespace skarnwell::rules

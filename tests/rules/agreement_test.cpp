@@ -1,0 +1,159 @@
+// Seeded random walks, undos included, played through the real level scene (as sim plays it) and
+// through the rules kernel; after every turn the two must agree field by field.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/sim_runner.h"
+#include "kernel_json.h"
+#include "rules/level_file.h"
+#include "rules/turn.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace skarnwell;
+using rules::Level;
+using rules::State;
+
+constexpr int kSeedsPerLevel = 5;
+constexpr int kCommandsPerWalk = 80;
+constexpr double kUndoChance = 0.2;
+
+// Every playable fixture level of the tests and every level the game ships.
+std::vector<std::string> LevelFiles() {
+  std::vector<std::string> files;
+  const auto add = [&](const fs::path& root, bool fixturesOnly) {
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      if (entry.path().extension() != ".lvl") continue;
+      if (fixturesOnly && entry.path().parent_path().filename() != "fixtures") continue;
+      files.push_back(entry.path().string());
+    }
+  };
+  add(SKARNWELL_TEST_DATA_DIR, true);
+  add(fs::path(SKARNWELL_DATA_DIR) / "levels", false);
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+struct Walk {
+  std::vector<std::string> commands;
+  std::vector<State> expected;  // the kernel's state after each command
+};
+
+// Random legal moves (swipes or taps) and undos; a won level ends the walk, a lost one is always
+// undone.
+Walk RandomWalk(const Level& level, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<State> kept{level.start};
+  Walk walk;
+  for (int i = 0; i < kCommandsPerWalk; ++i) {
+    const State& now = kept.back();
+    if (now.outcome == rules::Outcome::won) break;
+    const rules::MoveList moves = rules::LegalMoves(level, now);
+    const bool undo = moves.Empty() || std::bernoulli_distribution(kUndoChance)(random);
+    if (undo) {
+      // At the start there is nothing to take back.
+      if (kept.size() > 1) {
+        kept.pop_back();
+        kept.back() = rules::AfterUndo(kept.back());
+      }
+      walk.commands.push_back("undo");
+    } else {
+      const rules::Move move =
+          moves[std::uniform_int_distribution<int>(0, moves.Size() - 1)(random)];
+      kept.push_back(rules::Step(level, now, move).state);
+      // A swipe or a tap on the cell: both ways of giving the order must play the same turn.
+      const bool tap = std::bernoulli_distribution(0.5)(random);
+      walk.commands.push_back(
+          tap ? "tap " + rules_test::CellJson(kept.back().hero.cell).get<std::string>()
+              : "swipe " + std::string(rules::Name(move.direction)));
+    }
+    walk.expected.push_back(kept.back());
+  }
+  return walk;
+}
+
+std::string Joined(const std::vector<std::string>& commands, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count && i < commands.size(); ++i) text += commands[i] + "\n";
+  return text;
+}
+
+// The levels both sides can play, each a test of its own so they run side by side.
+std::vector<std::string> PlayableLevelFiles() {
+  std::vector<std::string> files;
+  for (const std::string& file : LevelFiles()) {
+    const LevelFileResult parsed = LoadLevelFile(file);
+    if (PlayableFaults(parsed).empty()) files.push_back(file);
+  }
+  return files;
+}
+
+Level LevelOf(const std::string& file) {
+  return rules::MakeLevel(LoadLevelFile(file).description);
+}
+
+class RulesAgreement : public testing::TestWithParam<std::string> {};
+
+TEST_P(RulesAgreement, KernelAndLevelSceneAgreeAfterEveryTurn) {
+  const std::string& file = GetParam();
+  const Level level = LevelOf(file);
+  for (unsigned seed = 1; seed <= kSeedsPerLevel; ++seed) {
+    const Walk walk = RandomWalk(level, seed);
+    const auto run = sim_test::RunScript(file, Joined(walk.commands, walk.commands.size()));
+    ASSERT_EQ(run.exitCode, 0) << file << " seed " << seed << ": " << run.err;
+    ASSERT_EQ(run.lines.size(), walk.commands.size() + 1) << file << " seed " << seed;
+    ASSERT_EQ(rules_test::GameJson(run.lines[0]), rules_test::KernelJson(level, level.start))
+        << file << ": the start differs";
+    for (std::size_t i = 0; i < walk.commands.size(); ++i) {
+      const nlohmann::json game = rules_test::GameJson(run.lines[i + 1]);
+      const nlohmann::json kernel = rules_test::KernelJson(level, walk.expected[i]);
+      ASSERT_EQ(game, kernel) << file << ", seed " << seed << ", after command " << i + 1
+                              << " of:\n"
+                              << Joined(walk.commands, i + 1) << "game:   " << game.dump()
+                              << "\nkernel: " << kernel.dump();
+    }
+  }
+}
+
+// "area1_level01", "enemies_firewall": the level's folder (or the tests' folder of its fixtures)
+// and its name.
+std::string TestNameOf(const testing::TestParamInfo<std::string>& info) {
+  const fs::path path(info.param);
+  fs::path folder = path.parent_path();
+  if (folder.filename() == "fixtures") folder = folder.parent_path();
+  std::string name = folder.filename().string() + "_" + path.stem().string();
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RulesAgreement, testing::ValuesIn(PlayableLevelFiles()),
+                         TestNameOf);
+
+// The walks are worth comparing only if they reach every end a turn can have.
+TEST(RulesAgreementWalks, ReachWinsAndEveryDefeat) {
+  const std::vector<std::string> files = PlayableLevelFiles();
+  std::map<rules::Outcome, int> outcomes;
+  for (const std::string& file : files) {
+    const Level level = LevelOf(file);
+    for (unsigned seed = 1; seed <= kSeedsPerLevel; ++seed) {
+      for (const State& state : RandomWalk(level, seed).expected) ++outcomes[state.outcome];
+    }
+  }
+  EXPECT_GE(files.size(), 3u) << "the three example levels at least";
+  for (rules::Outcome outcome : {rules::Outcome::won, rules::Outcome::defeatedByMove,
+                                 rules::Outcome::defeatedEarly, rules::Outcome::defeatedLate}) {
+    EXPECT_GT(outcomes[outcome], 0) << "no walk reached " << rules_test::StateName(outcome);
+  }
+}
+
+}  // namespace
