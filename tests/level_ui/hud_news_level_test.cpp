@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "audio/audio_manager.h"
@@ -155,6 +156,35 @@ TEST_F(HudNewsTest, TheDisplayIsLaidOutBeforeTheFirstFrame) {
       EXPECT_EQ(before[i], parts[i]->GetComponent<platform::RectTransform>()->ScreenRect());
     }
   }
+}
+
+// As the loading cover thins over a new level, its white indicator is already gone: no bright
+// crescent hangs over the board.
+TEST_F(HudNewsTest, TheLoadingIndicatorLeavesBeforeTheCoverThins) {
+  Load(Level(""));
+  // The loading screen sleeps until the level start shows it, so it is looked for by path.
+  const auto child = [](const platform::SceneObject* parent, std::string_view name) {
+    const platform::SceneObject* found = nullptr;
+    for (std::size_t i = 0; parent != nullptr && i < parent->ChildCount(); ++i) {
+      if (parent->Child(i)->Name() == name) found = parent->Child(i);
+    }
+    return found;
+  };
+  const auto* screen = child(engine_.FindObject("UIGameCanvas"), "UILoadingScreen");
+  const auto* cover = child(screen, "LoadingScreenBackground");
+  const auto* indicator = child(screen, "LoadingScreenIndicator");
+  ASSERT_NE(cover, nullptr);
+  ASSERT_NE(indicator, nullptr);
+  int thinning = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    engine_.RunFrame();
+    if (!cover->ActiveInHierarchy()) continue;
+    const float coverAlpha = cover->GetComponent<platform::Image>()->GetColor().a;
+    if (coverAlpha <= 0 || coverAlpha >= 1) continue;
+    ++thinning;
+    EXPECT_EQ(indicator->GetComponent<platform::Image>()->GetColor().a, 0) << coverAlpha;
+  }
+  EXPECT_GT(thinning, 5) << "the cover fades over several frames";
 }
 
 // The level banner's plaque and its words fade out together: the box never stays on alone.
