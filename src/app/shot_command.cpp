@@ -7,6 +7,7 @@
 #include "app/sim_options.h"
 #include "app/sim_script.h"
 #include "app/sim_session.h"
+#include "platform/localization.h"
 #include "platform/resources.h"
 #include "platform/sdl/png_shot.h"
 #include "platform/text_words.h"
@@ -97,6 +98,12 @@ int RunShot(const std::vector<std::string>& args, std::ostream&, std::ostream& e
   sim.levelFile = options->levelFile;
   sim.storeSets = options->storeSets;
   SimSession session(sim, discard, err);
+  if (options->atSeconds >= 0) session.StopAt(options->atSeconds);
+  // The language the title screen would pick from the stored setting; a bad index is refused
+  // with a log line and leaves the default.
+  for (const auto& [key, value] : options->storeSets) {
+    if (key == "LocData") session.GetEngine().Strings().SelectLocale(value);
+  }
   platform::Engine& engine = session.GetEngine();
   engine.GetScreen() = {options->width, options->height};
   engine.GetResources().SetPixelsWanted(true);

@@ -13,10 +13,13 @@ struct ShotOptions {
   std::string levelFile;
   std::string outFile;
   std::string commandsFile;  // empty: no commands
-  double atSeconds = 0;      // game time of the picture; never before the level settles
+  // The game time of the picture, reached exactly, in the middle of an animation if one is
+  // playing; commands not performed by then are left out. Below 0: once the game has settled
+  // after the last command.
+  double atSeconds = -1;
+  std::vector<std::pair<std::string, int>> storeSets;  // --set KEY=VALUE, as sim takes them
   int width = 1280;
   int height = 720;
-  std::vector<std::pair<std::string, int>> storeSets;  // --set KEY=VALUE, as for sim
 };
 
 // Parses the arguments after "shot". On a bad command line returns nothing and sets `error`.

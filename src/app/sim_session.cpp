@@ -1,5 +1,7 @@
 #include "app/sim_session.h"
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -134,7 +136,7 @@ int SimSession::Run(std::istream& commands, const std::string& commandsName) {
   int lineNumber = 0;
   int n = 0;
   const std::string name = platform::Escaped(commandsName);
-  for (LineRead read; (read = ReadScriptLine(commands, line)) != LineRead::End;) {
+  for (LineRead read; !ReachedStop() && (read = ReadScriptLine(commands, line)) != LineRead::End;) {
     ++lineNumber;
     if (read == LineRead::TooLong) {
       err_ << name << ":" << lineNumber << ": longer than " << kMaxScriptLineBytes
@@ -207,11 +209,16 @@ std::uint64_t SimSession::Fingerprint() {
   return hash;
 }
 
+bool SimSession::ReachedStop() {
+  return stopAt_ >= 0 && engine_.GetTime().TimeSinceStart() + 1e-9 >= stopAt_;
+}
+
 bool SimSession::Settle() {
   const double start = engine_.GetTime().TimeSinceStart();
   double lastChange = start;
   std::uint64_t last = Fingerprint();
   while (engine_.GetTime().TimeSinceStart() - start < kTimeoutSeconds) {
+    if (ReachedStop()) return true;
     engine_.RunFrame();
     const double now = engine_.GetTime().TimeSinceStart();
     const std::uint64_t current = Fingerprint();
@@ -341,9 +348,12 @@ void SimSession::Perform(const SimCommand& command) {
     case Kind::Key:
       KeyboardControls::HandleKey(engine_, GameKeyOf(command.key));
       break;
-    case Kind::Wait:
-      engine_.RunFor(command.seconds);
+    case Kind::Wait: {
+      const double now = engine_.GetTime().TimeSinceStart();
+      engine_.RunFor(stopAt_ >= 0 ? std::min(command.seconds, std::max(stopAt_ - now, 0.0))
+                                  : command.seconds);
       break;
+    }
     case Kind::Press:
       Press(command.name);
       break;

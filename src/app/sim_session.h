@@ -31,6 +31,10 @@ class SimSession {
 
   platform::Engine& GetEngine() { return engine_; }
 
+  // Ends the run the moment game time reaches `seconds`, wherever the commands are, without
+  // waiting for the game to settle (`shot --at`).
+  void StopAt(double seconds) { stopAt_ = seconds; }
+
  private:
   bool SetUp();
   void Perform(const SimCommand& command);
@@ -39,6 +43,7 @@ class SimSession {
   std::uint64_t Fingerprint();
   GameLogic* CurrentGameLogic();
   void Print(int n, const SimCommand* command, bool timedOut);
+  bool ReachedStop();
 
   void Swipe(SimCommand::Direction direction);
   void Press(const std::string& name);
@@ -56,6 +61,7 @@ class SimSession {
   nlohmann::ordered_json saved_ = nlohmann::ordered_json::object();
   GameLogic* gameLogic_ = nullptr;
   int gameLogicLoad_ = -1;
+  double stopAt_ = -1;  // below 0: no stop
 };
 
 // `skarnwell sim ARGS...`

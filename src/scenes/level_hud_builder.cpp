@@ -297,6 +297,10 @@ void BuildBanner(SceneObject& hud, UIGameScene& ui, const LevelResources& resour
   Picture(Decoration(counter), "UI/GameScene/gameSceneStepsCounter");
 }
 
+constexpr float kDefeatPlaqueWidth = 460;
+constexpr platform::Color kDefeatPlaque{0.04f, 0.05f, 0.09f, 0};
+constexpr float kDefeatPlaqueAlpha = 0.85f;
+
 // The alert panel and the covers show only when something calls for them.
 void BuildAlertsAndCovers(SceneObject& hud, UIGameScene& ui, const LevelResources& resources) {
   SceneObject& alert = HudPart(hud, "UIAlertMessage", resources);
@@ -334,16 +338,25 @@ void BuildAlertsAndCovers(SceneObject& hud, UIGameScene& ui, const LevelResource
   // what to do about it.
   const std::string words = hud.GetEngine().Strings().Text(kStrings, "UIGAMESCENE_DEFEATED");
   const std::size_t lineBreak = words.find('\n');
+  // Each line sits on its own half of one dark plaque, so the words read over any board.
   platform::TextLabel& news = scene_kit::TextChild(defeatedCover, "UIDefeatedCoverText");
-  Pin(news.Owner(), {0.5f, 0.5f}, {0, 16}, {420, 40});
+  Pin(news.Owner(), {0.5f, 0.5f}, {0, 16}, {kDefeatPlaqueWidth, 44});
   news.SetText(words.substr(0, lineBreak));
   platform::TextLabel& hint = scene_kit::TextChild(defeatedCover, "UIDefeatedCoverHint");
-  Pin(hint.Owner(), {0.5f, 0.5f}, {0, -20}, {420, 28});
+  Pin(hint.Owner(), {0.5f, 0.5f}, {0, -20}, {kDefeatPlaqueWidth, 28});
   hint.SetText(lineBreak == std::string::npos ? std::string() : words.substr(lineBreak + 1));
-  for (platform::TextLabel* line : {&news, &hint}) line->SetColor({1, 0.86f, 0.8f, 0});
+  for (platform::TextLabel* line : {&news, &hint}) {
+    line->SetColor({1, 0.86f, 0.8f, 0});
+    platform::Image& plaque = line->Owner().AddComponent<platform::Image>();
+    plaque.SetColor(kDefeatPlaque);
+    plaque.SetRaycastTarget(false);
+  }
   OnClipEvent(defeatedCover, "TextOn", [&news, &hint] {
-    SetTextAlpha(&news, 1);
-    SetTextAlpha(&hint, 1);
+    for (platform::TextLabel* line : {&news, &hint}) {
+      SetTextAlpha(line, 1);
+      platform::Image* plaque = line->Owner().GetComponent<platform::Image>();
+      plaque->SetColor(plaque->GetColor().WithAlpha(kDefeatPlaqueAlpha));
+    }
   });
   defeatedCover.SetActive(false);
   ui.uiDefeatedCover = &defeatedCover;

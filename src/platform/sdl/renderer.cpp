@@ -200,12 +200,14 @@ void Renderer::FillRectangle(Rect box, Color colour) {
 void Renderer::DrawLabel(const TextLabel& label, Rect box, float scaleFactor) {
   if (!label.IsActiveAndEnabled() || label.Text().empty()) return;
   const LabelLayout layout = LayOutLabel(label.Text(), label.LineSlots(), box, scaleFactor);
-  // The lines as one block in the middle of the box.
+  // The lines as one block in the middle of the box; a line wider than its box shrinks rather
+  // than running past the plaque behind it.
+  const float room = box.width - 2 * std::max(2.0f, layout.rowHeight * 0.15f);
   const float used = layout.rowHeight * static_cast<float>(layout.lines.size());
   float top = box.y + (box.height - used) * 0.5f;
   for (const std::string& line : layout.lines) {
     if (!line.empty()) {
-      text_.DrawCentred(line, layout.pixelSize, label.GetColor(),
+      text_.DrawCentred(line, text_.FittingSize(line, layout.pixelSize, room), label.GetColor(),
                         {box.x, top, box.width, layout.rowHeight});
     }
     top += layout.rowHeight;

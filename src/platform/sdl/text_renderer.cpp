@@ -66,6 +66,17 @@ SDL_Texture* TextRenderer::LineTexture(const std::string& text, int pixelSize) {
   return texture;
 }
 
+int TextRenderer::FittingSize(const std::string& text, int pixelSize, float width) {
+  constexpr int kSmallest = 8;
+  const auto key = std::make_tuple(pixelSize, static_cast<int>(width), text);
+  if (auto found = fitted_.find(key); found != fitted_.end()) return found->second;
+  if (fitted_.size() >= kMostKeptLines) fitted_.clear();
+  int size = pixelSize;
+  while (size > kSmallest && static_cast<float>(LineWidth(text, size)) > width) --size;
+  fitted_[key] = size;
+  return size;
+}
+
 void TextRenderer::DrawTexture(SDL_Texture* texture, Color colour, int x, int y) {
   int width = 0, height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
