@@ -6,6 +6,8 @@
 #include "board/move_point.h"
 #include "enemies/enemy_proyectile.h"
 #include "hero/hero.h"
+#include "level_ui/defeat_causes.h"
+#include "level_ui/ui_game_scene.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
@@ -187,6 +189,7 @@ Sequence EnemyMoving::EnemyMoveToPointAnimation(SceneObject* objectToMove, Vecto
   EnemyVSHeroVerification();
   if (heroIsDefeated && hero != nullptr) {
     heroIsDefeated = false;
+    if (hero->uiGameScene != nullptr) hero->uiGameScene->UIDefeatCause(DefeatCauses::walker);
     hero->HeroDefeatedActions(GameStates::OnGameOverState);
   }
   if (hero != nullptr && hero->stunPositionActive != nullptr &&

@@ -9,6 +9,8 @@
 #include "board/obstacle_point.h"
 #include "enemies/enemy_base.h"
 #include "hero/hero.h"
+#include "level_ui/defeat_causes.h"
+#include "level_ui/ui_game_scene.h"
 #include "platform/animation_player.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
@@ -166,6 +168,7 @@ Sequence EnemyProyectile::ProyectileAttack() {
   }
   // No other danger strikes a hero the shot is already on its way to.
   hero->heroIsAlive = false;
+  if (hero->uiGameScene != nullptr) hero->uiGameScene->UIDefeatCause(DefeatCauses::shot);
   const Vector3 from = enemyBaseObj->enemyPosition->WorldPosition();
   const Vector3 to = hero->heroPosition->WorldPosition();
   SceneObject* projectile = GetEngine().FindObject("EnemyProyectile");
