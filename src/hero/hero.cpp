@@ -13,6 +13,7 @@
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_static.h"
 #include "input/controls_game_scene.h"
+#include "level_ui/defeat_causes.h"
 #include "level_ui/ui_game_scene.h"
 #include "level_ui/ui_pause_and_game_over.h"
 #include "level_ui/ui_skill_selection.h"
@@ -304,6 +305,9 @@ Hero::FightOutcome Hero::HeroVSEnemiyVerification(bool portalVerifier) {
     const bool facing = HeroIsFacingEnemy(entry.enemyObject, entry.enemyKind, portalVerifier);
     gameLogicAccess->gameState = GameStates::OnActionState;
     if (facing && !portalVerifier) {
+      if (uiGameScene != nullptr) {
+        uiGameScene->UIDefeatCause(DefeatCauseOf(entry.enemyBase->enemyType));
+      }
       HeroAction(true, entry.enemyObject);
       return {true, 3};
     }

@@ -106,15 +106,20 @@ class RulesAgreement : public testing::TestWithParam<std::string> {};
 TEST_P(RulesAgreement, KernelAndLevelSceneAgreeAfterEveryTurn) {
   const std::string& file = GetParam();
   const Level level = LevelOf(file);
+  // The story and tutorial pages come first; the kernel's start is the first turn after them.
+  const std::vector<std::string> pages = sim_test::OpeningPagesCommands(file);
   for (unsigned seed = 1; seed <= kSeedsPerLevel; ++seed) {
     const Walk walk = RandomWalk(level, seed);
-    const auto run = sim_test::RunScript(file, Joined(walk.commands, walk.commands.size()));
+    const auto run = sim_test::RunScript(
+        file, Joined(pages, pages.size()) + Joined(walk.commands, walk.commands.size()));
     ASSERT_EQ(run.exitCode, 0) << file << " seed " << seed << ": " << run.err;
-    ASSERT_EQ(run.lines.size(), walk.commands.size() + 1) << file << " seed " << seed;
-    ASSERT_EQ(rules_test::GameJson(run.lines[0]), rules_test::KernelJson(level, level.start))
+    ASSERT_EQ(run.lines.size(), pages.size() + walk.commands.size() + 1)
+        << file << " seed " << seed;
+    ASSERT_EQ(rules_test::GameJson(run.lines[pages.size()]),
+              rules_test::KernelJson(level, level.start))
         << file << ": the start differs";
     for (std::size_t i = 0; i < walk.commands.size(); ++i) {
-      const nlohmann::json game = rules_test::GameJson(run.lines[i + 1]);
+      const nlohmann::json game = rules_test::GameJson(run.lines[pages.size() + i + 1]);
       const nlohmann::json kernel = rules_test::KernelJson(level, walk.expected[i]);
       ASSERT_EQ(game, kernel) << file << ", seed " << seed << ", after command " << i + 1
                               << " of:\n"
