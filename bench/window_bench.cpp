@@ -79,4 +79,17 @@ void BM_WindowFrameOfTheLevelSelection(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFrameOfTheLevelSelection)->Unit(benchmark::kMillisecond);
 
+// Six movers, two shooters and a portal pair, all animated.
+void BM_WindowFrameAmongPatrols(benchmark::State& state) {
+  TimeWindowFrames(state, [](platform::Engine& engine) {
+    std::string error;
+    if (!skarnwell::LoadSimLevel(engine, std::string(SKARNWELL_BENCH_DIR) + "/levels/patrols.lvl",
+                                 error)) {
+      return error;
+    }
+    return std::string();
+  });
+}
+BENCHMARK(BM_WindowFrameAmongPatrols)->Unit(benchmark::kMillisecond);
+
 }  // namespace

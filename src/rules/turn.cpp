@@ -16,15 +16,15 @@ constexpr int8_t kMaxEnergy = 3;
 enum class Stage { early, late };
 
 // Whether an enemy looks towards the side the hero comes from: walking into it defeats him. A
-// moving shooter guards the side it shoots at, not the side it walks to.
+// moving shooter guards the side it shoots at, not the side it walks to; one that never shoots
+// (`shoots None`) guards the way it walks, as every other mover does.
 bool FacesCell(const Level& level, const State& state, int index, Cell from) {
   const EnemyState& enemy = state.enemies[index];
   if (enemy.stun > 0) return false;
-  const std::optional<Direction> guarded = IsMovingShooter(level.enemies[index].type)
-                                               ? ShootingDirection(level, state, index)
-                                               : enemy.facing;
-  if (!guarded) return false;
-  switch (*guarded) {
+  const Direction guarded = IsMovingShooter(level.enemies[index].type)
+                                ? ShootingDirection(level, state, index).value_or(enemy.facing)
+                                : enemy.facing;
+  switch (guarded) {
     case Direction::right:
       return CellColumn(from) > CellColumn(enemy.cell);
     case Direction::left:

@@ -139,8 +139,11 @@ const Case kMovers[] = {
     {"a moving shooter does not guard the side it walks to",
      HEAD "hero C01 facingRight\nenemy enemyMovingProyectile_LR C02 facingLeft shoots facingDown\n",
      "right", R"({"state":"OnHoldState","enemies":[{"alive":false}]})"},
-    {"a moving shooter that never shoots guards no side",
+    {"a moving shooter that never shoots guards the way it walks",
      HEAD "hero D02 facingRight\nenemy enemyMovingProyectile_LR C02 facingDown shoots None\n", "up",
+     R"({"state":"OnGameOverStateAlt","enemies":[{"alive":true}]})"},
+    {"and is taken from any other side",
+     HEAD "hero D02 facingRight\nenemy enemyMovingProyectile_LR C02 facingUp shoots None\n", "up",
      R"({"state":"OnHoldState","enemies":[{"alive":false}]})"},
 };
 
