@@ -1,6 +1,7 @@
 // The rules of movers, bumps, shooters and portals, as rows of (level, moves, state afterwards).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -338,6 +339,25 @@ TEST(RulesSolver, WinsALevelOfMoversShootersAndPortals) {
       state = rules::Step(level, state, move).state;
     }
     EXPECT_EQ(state.outcome, rules::Outcome::won);
+  }
+}
+
+// Each example level of a moving or shooting kind, and the fixture of six movers, is proved
+// winnable with its treasure well inside the search's limit.
+TEST(RulesSolver, ProvesEveryExampleLevelOfMoversAndShooters) {
+  const std::string root = SKARNWELL_TEST_DATA_DIR;
+  std::vector<std::string> files{root + "/rules/fixtures/patrols.lvl"};
+  for (const auto& entry : std::filesystem::directory_iterator(root + "/levels/fixtures")) {
+    if (entry.path().extension() == ".lvl") files.push_back(entry.path().string());
+  }
+  EXPECT_GE(files.size(), 8u);
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    const LevelFileResult parsed = LoadLevelFile(file);
+    ASSERT_TRUE(parsed.Ok());
+    const rules::SolveReport report = rules::Solve(rules::MakeLevel(parsed.description), 200'000);
+    EXPECT_TRUE(report.fewestWithTreasure.has_value());
+    EXPECT_FALSE(report.stoppedAtLimit);
   }
 }
 
