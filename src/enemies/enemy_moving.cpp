@@ -79,10 +79,7 @@ void EnemyMoving::EnemySetUp() {
   if (enemyEnergyPoint) EnemyEnegryIndicator();
   if (enemyProyectile) enemyProyectileObject = Owner().GetComponent<EnemyProyectile>();
   StartSequence(EnemyAnimationController("Idle", "", "", 0));
-  enemyTrackedPositions = {enemyPosition};
-  enemyTrackedIsAlive = {true};
-  enemyTrackedIsStunnedStage = {0};
-  enemyTrackedFacingDirections = {enemyFacingDirection};
+  EnemyHistoryStart();
 }
 
 void EnemyMoving::EnemyMovingSetUpProperties() {

@@ -49,20 +49,6 @@ SceneObject* ConnectionTowards(const MovePoint& cell, Facing direction) {
   return nullptr;
 }
 
-bool HeroOnShootingSide(Vector3 h, Vector3 e, Facing direction) {
-  switch (direction) {
-    case Facing::facingLeft:
-      return h.x < e.x;
-    case Facing::facingRight:
-      return h.x > e.x;
-    case Facing::facingUp:
-      return h.y > e.y;
-    case Facing::facingDown:
-      return h.y < e.y;
-  }
-  return false;
-}
-
 void Play(SceneObject& object, std::string_view state) {
   auto* player = object.GetComponent<platform::AnimationPlayer>();
   if (player == nullptr) return;
@@ -127,8 +113,8 @@ void EnemyProyectile::IsolatePathBetweenEnemyAndHero(
   const auto shooterAt = std::find(line.begin(), line.end(), enemyBaseObj->enemyPosition);
   if (heroAt == line.end() || shooterAt == line.end()) return;
   if (enemyBaseObj->enemyIsStunnedStage > 0) return;
-  if (!HeroOnShootingSide(hero->heroPosition->WorldPosition(),
-                          enemyBaseObj->enemyPosition->WorldPosition(), *ShootingDirection())) {
+  if (!LooksTowards(*ShootingDirection(), enemyBaseObj->enemyPosition->WorldPosition(),
+                    hero->heroPosition->WorldPosition())) {
     return;
   }
   // From the shooter's own cell up to the cell before the hero's.
