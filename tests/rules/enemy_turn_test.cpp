@@ -105,6 +105,12 @@ const Case kMovers[] = {
     {"movers on crossing lines clash in the cell both head for",
      AWAY "enemy enemyMoving_LR C01 facingRight\nenemy enemyMoving_UD B02 facingDown\n", "right",
      R"({"enemies":[{"cell":"C01","facing":"facingLeft"},{"cell":"B02","facing":"facingUp"}]})"},
+    {"a walker heading for a stuck mover's cell walks back; the stuck one stays",
+     AWAY "enemy enemyMoving_LR C01 facingRight\nenemy enemyMoving_UD C02 facingUp\n"
+          "enemy enemyStatic B02 facingUp\nenemy enemyStatic D02 facingDown\n",
+     "right",
+     R"({"enemies":[{"cell":"C01","facing":"facingLeft"},{"cell":"C02","facing":"facingUp"},
+                    {"alive":true},{"alive":true}]})"},
     {"a mover walking back pushes back the one that took its cell",
      HEAD "hero D00 facingRight\nenemy enemyMoving_LR B02 facingRight\n"
           "enemy enemyMoving_UD B03 facingDown\nenemy enemyMoving_LR C02 facingRight\n",
