@@ -253,7 +253,12 @@ void EnemyMoving::EnemyBumpedDesignator() {
   const std::vector<SceneObject*>& bumps = gameLogic->bumpPositions;
   ForEachMover([&](EnemyMoving& mover) {
     if (!mover.enemyIsAlive || mover.enemyStationed || mover.enemyPosition == nullptr) return;
-    const bool bumped = std::find(bumps.begin(), bumps.end(), mover.enemyPosition) != bumps.end();
+    // A mover held on its cell (stuck or stunned) stays there: only the one walking into it
+    // clashes and walks back. Sending the held one "back" as well would push the other a second
+    // time, a turn further back than it came from.
+    const bool holds = mover.enemyIsStunnedStage > 0 || mover.enemyIsStucked;
+    const bool bumped =
+        !holds && std::find(bumps.begin(), bumps.end(), mover.enemyPosition) != bumps.end();
     mover.StartSequence(
         mover.EnemyMoveToPointAnimation(&mover.Owner(), mover.Owner().WorldPosition(),
                                         mover.enemyPosition->WorldPosition(), kMoveSpeed, bumped));
