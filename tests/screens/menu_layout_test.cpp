@@ -72,3 +72,49 @@ INSTANTIATE_TEST_SUITE_P(Phones, MenuTouchSizeTest,
 
 }  // namespace
 }  // namespace screens_test
+
+namespace screens_test {
+namespace {
+
+using MenuLayoutTest = ScreensTest;
+
+platform::Rect RectOf(platform::Engine& engine, const std::string& name) {
+  return skarnwell::FindObjectAnywhere(engine, name)
+      ->GetComponent<platform::RectTransform>()
+      ->ScreenRect();
+}
+
+// Turning the phone upright on the level selection lays the plates out again in two columns, and
+// the keys follow the new grid: down from level 1 is level 3, not level 6.
+TEST_F(MenuLayoutTest, TurningThePhoneRearrangesThePlatesAndTheirKeys) {
+  NewRun(false);
+  Engine().GetScreen() = {844, 390};
+  LaunchToTitle();
+  Press("TitleScreenButtonGameStart");
+  Run(2);
+  ASSERT_EQ(Scene(), "LevelSelectionScreen");
+  auto below = [this](const char* name) {
+    return skarnwell::FindObjectAnywhere(Engine(), name)
+        ->GetComponent<platform::Button>()
+        ->NavigationTarget(platform::NavigationDirection::Down)
+        ->Name();
+  };
+  EXPECT_EQ(below("LevelSelectionButtonLevel01"), "LevelSelectionButtonLevel06");
+  EXPECT_FLOAT_EQ(RectOf(Engine(), "LevelSelectionLevel05").y,
+                  RectOf(Engine(), "LevelSelectionLevel01").y);
+
+  Engine().GetScreen() = {390, 844};
+  Engine().RunFrames(2);
+  EXPECT_EQ(below("LevelSelectionButtonLevel01"), "LevelSelectionButtonLevel03");
+  const platform::Rect first = RectOf(Engine(), "LevelSelectionLevel01");
+  const platform::Rect second = RectOf(Engine(), "LevelSelectionLevel02");
+  const platform::Rect last = RectOf(Engine(), "LevelSelectionLevel10");
+  EXPECT_FLOAT_EQ(second.y, first.y);
+  EXPECT_GT(second.x, first.x);
+  EXPECT_FLOAT_EQ(last.x, second.x);
+  EXPECT_GE(last.y, 0);
+  EXPECT_LE(first.y + first.height, 844);
+}
+
+}  // namespace
+}  // namespace screens_test
