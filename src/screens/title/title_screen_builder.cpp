@@ -1,5 +1,6 @@
 #include "screens/title/title_screen_builder.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -390,15 +391,24 @@ void BuildStartScreens(SceneObject& canvas, UITitleScreen& title, const LevelRes
   ImageOf(first)->SetColor(kClear);
   Place(Image(first, "StartScreenMoon", "UI/TitleScreen/LogoMoon"), {0.5f, 0.5f}, {0, 50},
         {60, 60});
-  Text(first, "StartScreenStudio", "UITITLESCREEN_START_STUDIO", {0.5f, 0.5f}, {0, -20}, {480, 24});
+  SceneObject& studio =
+      Text(first, "StartScreenStudio", "UITITLESCREEN_START_STUDIO", {0.5f, 0.5f}, {}, {});
   SceneObject& second =
       scene_kit::AnimatedWidgetChild(screens, "StartScreenPage02", resources, "TitleStartScreens");
   Decoration(Stretch(second));
   ImageOf(second)->SetColor(kClear);
   second.SetActive(false);
-  Text(second, "StartScreenSaving", "UITITLESCREEN_START_SAVING", {0.5f, 0.5f}, {0, 20}, {560, 18});
-  Text(second, "StartScreenSavingMore", "UITITLESCREEN_START_SAVING_MORE", {0.5f, 0.5f}, {0, -6},
-       {560, 18});
+  SceneObject& saving =
+      Text(second, "StartScreenSaving", "UITITLESCREEN_START_SAVING", {0.5f, 0.5f}, {}, {});
+  SceneObject& savingMore = Text(second, "StartScreenSavingMore", "UITITLESCREEN_START_SAVING_MORE",
+                                 {0.5f, 0.5f}, {}, {});
+  // The lines keep inside a narrow screen, so their words are measured against what shows.
+  LayoutOf(screens).Arrange([&studio, &saving, &savingMore](MenuShape shape) {
+    const float width = shape == MenuShape::Tall ? 370 : 560;
+    Place(studio, {0.5f, 0.5f}, {0, -20}, {std::min(width, 480.0f), 24});
+    Place(saving, {0.5f, 0.5f}, {0, 20}, {width, 18});
+    Place(savingMore, {0.5f, 0.5f}, {0, -6}, {width, 18});
+  });
   SceneObject& demo =
       scene_kit::AnimatedWidgetChild(second, "SavingIndicatorDemo", resources, "TitleStartScreens");
   Picture(Decoration(Place(demo, {0.5f, 0.5f}, {0, -50}, {28, 28})),
