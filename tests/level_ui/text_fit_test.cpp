@@ -48,6 +48,9 @@ std::function<bool(const std::string&)> Ends(std::string suffix, std::string pre
            key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0;
   };
 }
+std::function<bool(const std::string&)> Is(std::string wanted) {
+  return [wanted](const std::string& key) { return key == wanted; };
+}
 std::function<bool(const std::string&)> Has(std::string part) {
   return [part](const std::string& key) { return key.find(part) != std::string::npos; };
 }
@@ -59,8 +62,10 @@ const std::vector<ShownIn>& Dynamic() {
       {"Strings_UIGameScene", Starts("UIGAMESCENE_INTRO_SKILLOBTAINED_01"), "UIIntroTitle"},
       {"Strings_UIGameScene", Starts("UIGAMESCENE_INTRO_SKILLOBTAINED_02"), "UIIntroSubtitle"},
       {"Strings_UIGameScene", Starts("UIGAMESCENE_ALERTS_"), "UIAlertMessageText"},
-      {"Strings_UIGameScene", Starts("UIGAMESCENE_DEFEATED"), "UIDefeatedCoverText", "", 0},
-      {"Strings_UIGameScene", Starts("UIGAMESCENE_DEFEATED"), "UIDefeatedCoverHint", "", 1},
+      {"Strings_UIGameScene", Is("UIGAMESCENE_DEFEATED"), "UIDefeatedCoverText", "", 0},
+      {"Strings_UIGameScene", Is("UIGAMESCENE_DEFEATED"), "UIDefeatedCoverHint", "", 1},
+      // What struck the hero replaces the news line.
+      {"Strings_UIGameScene", Starts("UIGAMESCENE_DEFEATED_"), "UIDefeatedCoverText"},
       {"Strings_UIGameScene", Starts("UIGAMESCENE_BEACON_STATUS_"), "BeaconStatusText"},
       {"Strings_UILevelSelectionScreen", Starts("UILEVELSELECTION_NAME_AREA"), "UIGeneralAreaName"},
       {"Strings_UITutorials", Starts("UITUTORIALS_NAME"), "UISTHeaderTitle", " 10"},
