@@ -1,6 +1,7 @@
 #include "platform/animation_library.h"
 
 #include <unistd.h>
+#include <filesystem>
 
 #include <fstream>
 #include <string>

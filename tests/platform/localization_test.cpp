@@ -1,6 +1,7 @@
 #include "platform/localization.h"
 
 #include <unistd.h>
+#include <filesystem>
 
 #include <fstream>
 #include <string>

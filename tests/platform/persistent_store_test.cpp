@@ -1,6 +1,7 @@
 #include "platform/persistent_store.h"
 
 #include <unistd.h>
+#include <filesystem>
 
 #include <cstdio>
 #include <cstdlib>

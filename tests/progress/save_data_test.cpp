@@ -1,6 +1,7 @@
 #include "progress/save_data.h"
 
 #include <unistd.h>
+#include <filesystem>
 
 #include <map>
 #include <string>

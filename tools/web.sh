@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The browser build: `tools/web.sh build` compiles the rules, engine and game for wasm32-wasi
+# into build/web/ with Debian's clang-16 and WASI packages; `tools/web.sh check` builds only what
+# CI compiles (the same, without installing anything else).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+usage() {
+  echo "usage: tools/web.sh build | check" >&2
+  exit 2
+}
+
+# Debian spreads the WASI sysroot over /usr/include/wasm32-wasi, /usr/lib/wasm32-wasi and
+# llvm-16's libc++ headers; clang wants them under one root, so gather them behind links.
+make_sysroot() {
+  local root=$1
+  mkdir -p "$root/include/c++" "$root/lib"
+  ln -sfn /usr/include/wasm32-wasi "$root/include/wasm32-wasi"
+  ln -sfn /usr/lib/llvm-16/include/wasm32-wasi/c++/v1 "$root/include/c++/v1"
+  ln -sfn /usr/lib/wasm32-wasi "$root/lib/wasm32-wasi"
+}
+
+build() {
+  local dir=build/web
+  tools/install-deps.sh --web
+  make_sysroot "$PWD/$dir/sysroot"
+  cmake -S . -B "$dir/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/wasm32-wasi.cmake" \
+    -DSKARNWELL_WASI_SYSROOT="$PWD/$dir/sysroot" -DSKARNWELL_BENCHMARKS=OFF
+  cmake --build "$dir/cmake" -j "${SKARNWELL_JOBS:-8}"
+}
+
+case "${1:-}" in
+  build | check) build ;;
+  *) usage ;;
+esac
