@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/data_files.h"
+#include "platform/decimal_text.h"
 #include "platform/text_words.h"
 
 namespace platform {
@@ -26,10 +27,7 @@ std::optional<int> ParseInt(std::string_view text) {
 }
 
 std::optional<float> ParseFloat(std::string_view text) {
-  float value = 0;
-  const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (fault != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return ParseDecimal(text);
 }
 
 // "RRGGBB" (opaque) or "RRGGBBAA".

@@ -3,8 +3,8 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <filesystem>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>

@@ -1,8 +1,8 @@
 #include "platform/animation_library.h"
 
 #include <unistd.h>
-#include <filesystem>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>

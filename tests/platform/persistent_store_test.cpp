@@ -1,10 +1,10 @@
 #include "platform/persistent_store.h"
 
 #include <unistd.h>
-#include <filesystem>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>

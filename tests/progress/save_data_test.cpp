@@ -1,8 +1,8 @@
 #include "progress/save_data.h"
 
 #include <unistd.h>
-#include <filesystem>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>

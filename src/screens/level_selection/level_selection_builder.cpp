@@ -39,7 +39,6 @@ using scene_kit::RectOf;
 using scene_kit::Stretch;
 using Direction = platform::NavigationDirection;
 
-constexpr const char* kTable = UILevelSelectionScreen::kStringTable;
 constexpr platform::Color kClear{1, 1, 1, 0};
 constexpr Vector2 kLevelButton{118, 104};
 constexpr Vector2 kLevelStep{130, 114};
