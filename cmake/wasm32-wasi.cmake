@@ -2,6 +2,7 @@
 # sysroot over /usr/include/wasm32-wasi and /usr/lib/wasm32-wasi, so tools/web.sh gathers them
 # behind links in SKARNWELL_WASI_SYSROOT, the layout clang looks for.
 set(CMAKE_SYSTEM_NAME WASI)
+list(APPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}")  # Platform/WASI.cmake
 set(CMAKE_SYSTEM_VERSION 1)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 
@@ -19,7 +20,6 @@ set(CMAKE_CXX_COMPILER clang++-16)
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_SYSROOT "${SKARNWELL_WASI_SYSROOT}")
-set(CMAKE_EXECUTABLE_SUFFIX ".wasm")
 
 # No exceptions and no threads on this target: the engine is written to need neither.
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The browser build: `tools/web.sh build` compiles the rules, engine and game for wasm32-wasi
-# into build/web/ with Debian's clang-16 and WASI packages; `tools/web.sh check` builds only what
-# CI compiles (the same, without installing anything else).
+# The browser build, with Debian's clang-16 and WASI packages:
+#   tools/web.sh build   compiles the rules, engine and game for wasm32-wasi into build/web/
+#   tools/web.sh check   builds, then plays the title screen's first seconds of that build
+#                        headless under node's WASI (what the test command runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+dir=build/web
 
 usage() {
   echo "usage: tools/web.sh build | check" >&2
@@ -21,7 +24,6 @@ make_sysroot() {
 }
 
 build() {
-  local dir=build/web
   tools/install-deps.sh --web
   make_sysroot "$PWD/$dir/sysroot"
   cmake -S . -B "$dir/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -30,7 +32,15 @@ build() {
   cmake --build "$dir/cmake" -j "${SKARNWELL_JOBS:-8}"
 }
 
+# The game's data folder is seen by the program at the path it was built with.
+check() {
+  build
+  node --no-warnings tools/web/run-wasi.mjs "$dir/cmake/skarnwell-first-frames.wasm" \
+    "$PWD/data" "$PWD/data"
+}
+
 case "${1:-}" in
-  build | check) build ;;
+  build) build ;;
+  check) check ;;
   *) usage ;;
 esac
