@@ -2,7 +2,8 @@
 # The browser build, with Debian's clang-16 and WASI packages:
 #   tools/web.sh build   compiles the rules, engine and game for wasm32-wasi into build/web/
 #   tools/web.sh check   builds, then plays the title screen's first seconds of that build
-#                        headless under node's WASI (what the test command runs)
+#                        headless under node's WASI and saves progress there (what the test
+#                        command runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,10 +34,28 @@ build() {
 }
 
 # The game's data folder is seen by the program at the path it was built with.
+first_frames() {
+  node --no-warnings tools/web/run-wasi.mjs "$dir/cmake/skarnwell-first-frames.wasm" / \
+    "$PWD/data" "$@"
+}
+
+# The title screen's first seconds, then the progress file through WASI's calls: saved, read
+# back by a second run, and a damaged one kept aside.
 check() {
   build
-  node --no-warnings tools/web/run-wasi.mjs "$dir/cmake/skarnwell-first-frames.wasm" \
-    "$PWD/data" "$PWD/data"
+  first_frames
+  local scratch
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' RETURN
+  first_frames "$scratch/progress" >/dev/null
+  first_frames "$scratch/progress" >/dev/null
+  grep -qx "gameLaunchCountData 2" "$scratch/progress" ||
+    { echo "web check: the second run did not read the first one's progress" >&2; return 1; }
+  sed -i 's/^SoundData .*/SoundData 7/' "$scratch/progress"
+  first_frames "$scratch/progress" >/dev/null
+  [ -f "$scratch/progress.damaged-1" ] ||
+    { echo "web check: a damaged progress file was not kept aside" >&2; return 1; }
+  echo "progress saved, read back and a damaged copy kept aside"
 }
 
 case "${1:-}" in

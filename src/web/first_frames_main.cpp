@@ -1,7 +1,7 @@
 // The browser build's game, run headless under any WASI host (node's, in the test command): it
 // loads the data through the same calls the page uses, opens the title screen and plays its
 // first seconds on the virtual clock, so a fault that only the wasm32 build has shows up without
-// a browser.
+// a browser. With a progress file it also opens, plays on and saves it as the game does.
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 
 #include "platform/engine.h"
 #include "platform/file_path.h"
+#include "platform/persistent_store.h"
 #include "platform/resources.h"
 #include "platform/text_words.h"
 #include "scenes/build_list.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr double kSecondsToPlay = 6.0;
 
-int Run(const std::string& dataDirectory) {
+int Run(const std::string& dataDirectory, const std::string& progressFile) {
   if (!platform::IsFolder(dataDirectory)) {
     std::fprintf(stderr, "skarnwell-first-frames: %s: no such folder\n",
                  platform::Quote(dataDirectory).c_str());
@@ -27,6 +28,7 @@ int Run(const std::string& dataDirectory) {
   }
   platform::Engine engine;
   engine.GetResources().SetPixelsWanted(true);
+  if (!progressFile.empty()) engine.Store().Open(progressFile);
   skarnwell::LevelResources::Of(engine, dataDirectory);
   skarnwell::RegisterBuildList(engine.Scenes(),
                                skarnwell::LevelSource::FromDataDirectory(dataDirectory));
@@ -35,6 +37,7 @@ int Run(const std::string& dataDirectory) {
     return 4;
   }
   engine.RunFor(kSecondsToPlay);
+  if (!progressFile.empty()) engine.Store().Flush();
   int errors = 0;
   for (const platform::LogLine& line : engine.Log().Lines()) {
     if (line.level != platform::LogLevel::Error) continue;
@@ -49,9 +52,9 @@ int Run(const std::string& dataDirectory) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: skarnwell-first-frames DATA_FOLDER\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: skarnwell-first-frames DATA_FOLDER [PROGRESS_FILE]\n");
     return 2;
   }
-  return Run(argv[1]);
+  return Run(argv[1], argc == 3 ? argv[2] : "");
 }
