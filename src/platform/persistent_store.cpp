@@ -68,7 +68,7 @@ FilePath FollowLinks(const FilePath& file) {
   return current;
 }
 
-bool IsRegularFileHere(const FilePath& file) {
+bool IsRegularFileNotALink(const FilePath& file) {
   return KindOf(file, /*followLinks=*/false) == FileKind::Regular;
 }
 
@@ -209,7 +209,7 @@ bool PersistentStore::Open(const FilePath& file) {
 
   // A leftover from a write that never reached its rename: the file itself is still whole.
   const FilePath tmp = target_.WithSuffix(".tmp");
-  if (IsRegularFileHere(tmp) && ::unlink(tmp.CString()) == 0) {
+  if (IsRegularFileNotALink(tmp) && ::unlink(tmp.CString()) == 0) {
     log_.Write("Saved progress: discarded unfinished write " + PathText(tmp));
   }
 
@@ -351,7 +351,7 @@ bool PersistentStore::WriteFile(std::string& error) {
   }
   const std::string content = Serialize(entries_);
   const FilePath tmp = target_.WithSuffix(".tmp");
-  if (IsRegularFileHere(tmp)) calls_.Unlink(tmp.CString());
+  if (IsRegularFileNotALink(tmp)) calls_.Unlink(tmp.CString());
   // A new file of our own: never opened through a link, a FIFO or anything else in its place.
   const int fd = calls_.Open(tmp.CString(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                              ModeToKeep(target_));
