@@ -11,5 +11,6 @@ if (!program || !folder) {
 }
 const wasi = new WASI({ version: 'preview1', args: [program, ...args], preopens: { [folder]: folder } });
 const module = await WebAssembly.compile(await readFile(program));
-const instance = await WebAssembly.instantiate(module, wasi.getImportObject());
+// The import object spelled out, as node 18 (Debian 12's) has no getImportObject.
+const instance = await WebAssembly.instantiate(module, { wasi_snapshot_preview1: wasi.wasiImport });
 process.exitCode = wasi.start(instance);
