@@ -22,7 +22,7 @@ constexpr double kSecondsToPlay = 6.0;
 
 int Run(const std::string& dataDirectory, const std::string& progressFile) {
   if (!platform::IsFolder(dataDirectory)) {
-    std::fprintf(stderr, "skarnwell-first-frames: %s: no such folder\n",
+    std::fprintf(stderr, "skarnwell-first-frames: %s: not a folder\n",
                  platform::Quote(dataDirectory).c_str());
     return 2;
   }
