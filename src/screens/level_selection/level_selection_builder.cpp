@@ -40,7 +40,6 @@ using scene_kit::RectOf;
 using scene_kit::Stretch;
 using Direction = platform::NavigationDirection;
 
-constexpr const char* kTable = UILevelSelectionScreen::kStringTable;
 constexpr platform::Color kClear{1, 1, 1, 0};
 constexpr Vector2 kLevelButton{118, 104};
 // Five columns of two rows on a landscape screen, two of five upright.
