@@ -9,14 +9,14 @@
 
 namespace skarnwell {
 
-float InterfaceScale(int pixelRatio, platform::Screen screen) {
-  constexpr float kPhoneShortSide = 390, kTouchPoints = 44, kCornerButton = 56;
+float InterfaceScale(int pixelRatio, platform::Screen screen, float smallestButton) {
+  constexpr float kPhoneShortSide = 390, kTouchPoints = 44;
   constexpr float kPhoneShape = 1.9f;  // long side over short side; 16:9 desktops are 1.78
   const float halfRatio = std::max(static_cast<float>(pixelRatio) * 0.5f, 1.0f);
   const float shortSide = static_cast<float>(std::min(screen.width, screen.height));
   const float longSide = static_cast<float>(std::max(screen.width, screen.height));
   if (longSide < kPhoneShape * shortSide) return halfRatio;
-  const float touch = kTouchPoints * shortSide / kPhoneShortSide / kCornerButton;
+  const float touch = kTouchPoints * shortSide / kPhoneShortSide / smallestButton;
   return std::max(halfRatio, std::ceil(touch * 2) / 2);
 }
 
@@ -51,7 +51,7 @@ void UICanvasScaler::UISetScaleFactorOnCanvas() {
   // The canvas refuses a factor of 0, so a scene without its camera keeps its authored scale.
   screen_ = GetEngine().GetScreen();
   if (uiCanvasScaler != nullptr && uiPixelRatio > 0) {
-    uiCanvasScaler->SetScaleFactor(InterfaceScale(uiPixelRatio, screen_));
+    uiCanvasScaler->SetScaleFactor(InterfaceScale(uiPixelRatio, screen_, smallestButton));
   }
 }
 

@@ -16,8 +16,11 @@ namespace skarnwell {
 // match the board's, and at least 1 (a corner button is then 56 pixels). On a phone-shaped
 // screen it is never so small that a corner button (56 canvas units) is under a finger's 44
 // points: a phone's short side is about 390 points, so the short side tells how many pixels a
-// point is. Whole halves keep the art pixels square.
-float InterfaceScale(int pixelRatio, platform::Screen screen);
+// point is. Whole halves keep the art pixels square. `smallestButton` is the least side of a
+// button in canvas units (the menus' entries are 44 units high).
+inline constexpr float kCornerButtonUnits = 56;
+float InterfaceScale(int pixelRatio, platform::Screen screen,
+                     float smallestButton = kCornerButtonUnits);
 
 // Keeps an interface canvas's scale factor at InterfaceScale of the camera's pixel ratio.
 class UICanvasScaler : public platform::Behaviour {
@@ -26,6 +29,8 @@ class UICanvasScaler : public platform::Behaviour {
   platform::PixelPerfectCamera* pixelPerfectMainCamera = nullptr;
   // The canvas on the same object.
   platform::Canvas* uiCanvasScaler = nullptr;
+  // The least side of a button on this canvas, in canvas units.
+  float smallestButton = kCornerButtonUnits;
 
   // Creation and scene start: finds the camera and canvas and applies the current ratio, so the
   // first picture of a scene, drawn before it starts, is already at its scale.
@@ -34,7 +39,7 @@ class UICanvasScaler : public platform::Behaviour {
   // Each frame: applies the ratio again when the camera's changed.
   void Update() override;
 
-  // Canvas scale factor := InterfaceScale(uiPixelRatio, screen).
+  // Canvas scale factor := InterfaceScale(uiPixelRatio, screen, smallestButton).
   void UISetScaleFactorOnCanvas();
 
  private:

@@ -25,6 +25,7 @@
 #include "scenes/level_camera_builder.h"
 #include "scenes/level_resources.h"
 #include "scenes/scene_object_kit.h"
+#include "screens/menu_layout.h"
 
 namespace skarnwell::menu_kit {
 
@@ -126,6 +127,8 @@ SceneObject& BuildCanvas(platform::Scene& scene) {
   auto& uiCanvas = canvas.AddComponent<platform::Canvas>();
   auto& scaler = canvas.AddComponent<UICanvasScaler>();
   scaler.uiCanvasScaler = &uiCanvas;
+  scaler.smallestButton = kMenuEntryHeight;
+  canvas.AddComponent<MenuLayout>();
   return canvas;
 }
 
@@ -159,7 +162,8 @@ SceneObject& MenuButton(SceneObject& parent, std::string name, const LevelResour
   // The highlighted frames carry their own gold, so the tint leaves them as drawn.
   look.selectedSpecialButtonColor = {1, 1, 1, 1};
   look.buttonText = &scene_kit::TextChild(object, "ButtonText");
-  Stretch(look.buttonText->Owner(), {-16, -6});
+  // Inset so the words keep their size on the taller entries of a phone.
+  Stretch(look.buttonText->Owner(), {-16, -14});
   look.buttonText->Bind(std::string(table), std::string(key));
   return object;
 }

@@ -19,6 +19,10 @@ class UILoadingScreen;
 // saving icon.
 namespace menu_kit {
 
+// The height of a text menu entry and of a choice, in canvas units: the least side of any
+// button on a menu, so the canvas scale keeps it a finger's width on a phone.
+inline constexpr float kMenuEntryHeight = 44;
+
 // "AudioManager", with the game's sounds.
 void BuildAudio(platform::Scene& scene);
 // "MainCamera": the same pixel-perfect view the levels use, so the interface scales alike.
@@ -30,7 +34,7 @@ void BuildBackdropLayers(platform::SceneObject& parent);
 void DressBackdropLayers(platform::SceneObject& layers, int area);
 // The layer paths, in child order 1..7.
 std::string BackdropLayerPath(int area, int child);
-// "UICanvas" with its scaler.
+// "UICanvas" with its scaler and its MenuLayout.
 platform::SceneObject& BuildCanvas(platform::Scene& scene);
 
 // Centred on a point of the parent (0..1 fractions), at a fixed size in canvas units.

@@ -48,8 +48,8 @@ std::function<bool(const std::string&)> Ends(std::string suffix, std::string pre
            key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0;
   };
 }
-std::function<bool(const std::string&)> Is(std::string whole) {
-  return [whole](const std::string& key) { return key == whole; };
+std::function<bool(const std::string&)> Is(std::string wanted) {
+  return [wanted](const std::string& key) { return key == wanted; };
 }
 std::function<bool(const std::string&)> Has(std::string part) {
   return [part](const std::string& key) { return key.find(part) != std::string::npos; };
@@ -62,9 +62,9 @@ const std::vector<ShownIn>& Dynamic() {
       {"Strings_UIGameScene", Starts("UIGAMESCENE_INTRO_SKILLOBTAINED_01"), "UIIntroTitle"},
       {"Strings_UIGameScene", Starts("UIGAMESCENE_INTRO_SKILLOBTAINED_02"), "UIIntroSubtitle"},
       {"Strings_UIGameScene", Starts("UIGAMESCENE_ALERTS_"), "UIAlertMessageText"},
-      // The cover's two lines: the plain defeat's two, or a cause (one line) over the hint.
       {"Strings_UIGameScene", Is("UIGAMESCENE_DEFEATED"), "UIDefeatedCoverText", "", 0},
       {"Strings_UIGameScene", Is("UIGAMESCENE_DEFEATED"), "UIDefeatedCoverHint", "", 1},
+      // What struck the hero replaces the news line.
       {"Strings_UIGameScene", Starts("UIGAMESCENE_DEFEATED_"), "UIDefeatedCoverText"},
       {"Strings_UIGameScene", Starts("UIGAMESCENE_BEACON_STATUS_"), "BeaconStatusText"},
       {"Strings_UILevelSelectionScreen", Starts("UILEVELSELECTION_NAME_AREA"), "UIGeneralAreaName"},

@@ -20,6 +20,7 @@
 #include "scenes/level_resources.h"
 #include "scenes/scene_object_kit.h"
 #include "screens/level_selection/ui_level_selection_screen.h"
+#include "screens/menu_layout.h"
 #include "screens/menu_scene_kit.h"
 
 namespace skarnwell {
@@ -39,11 +40,15 @@ using scene_kit::RectOf;
 using scene_kit::Stretch;
 using Direction = platform::NavigationDirection;
 
-constexpr const char* kTable = UILevelSelectionScreen::kStringTable;
 constexpr platform::Color kClear{1, 1, 1, 0};
 constexpr Vector2 kLevelButton{118, 104};
-constexpr Vector2 kLevelStep{130, 114};
-constexpr int kColumns = 5;
+// Five columns of two rows on a landscape screen, two of five upright.
+int ColumnsFor(MenuShape shape) {
+  return shape == MenuShape::Tall ? 2 : 5;
+}
+Vector2 StepFor(MenuShape shape) {
+  return shape == MenuShape::Short ? Vector2{130, 108} : Vector2{130, 112};
+}
 
 SceneObject& PlainText(SceneObject& parent, std::string name, Vector2 anchor, Vector2 position,
                        Vector2 size) {
@@ -95,7 +100,7 @@ void BuildBackground(platform::Scene& scene, UILevelSelectionScreen& screen,
 
 void BuildHeader(SceneObject& canvas, UILevelSelectionScreen& screen,
                  const LevelResources& resources) {
-  SceneObject& tabs = Place(Frame(canvas, "LevelSelectionTabs"), {0.5f, 1}, {0, -40}, {360, 60});
+  SceneObject& tabs = Frame(canvas, "LevelSelectionTabs");
   for (int area = 1; area <= UILevelSelectionScreen::kAreas; ++area) {
     SceneObject& tab =
         menu_kit::CornerButton(tabs, "LevelSelectionTabArea" + std::to_string(area), resources,
@@ -108,16 +113,24 @@ void BuildHeader(SceneObject& canvas, UILevelSelectionScreen& screen,
         [&screen, area] { screen.TabSystemClickActivation(area); });
   }
   screen.areaTabsMenu = &tabs;
-  SceneObject& name = PlainText(canvas, "LevelSelectionAreaName", {0.5f, 1}, {0, -96}, {420, 26});
+  SceneObject& name = PlainText(canvas, "LevelSelectionAreaName", {0.5f, 1}, {}, {});
   name.AddComponent<platform::AnimationPlayer>().SetAnimationSet(
       resources.AnimationSetNamed("LevelSelection"));
   screen.levelAreaName = name.GetComponent<platform::TextLabel>();
 
   SceneObject& back = menu_kit::CornerButton(canvas, "LevelSelectionBackButton", resources,
                                              "UI/TitleScreen/IconBack");
-  Place(back, {0, 1}, {48, -48}, {60, 60});
   back.GetComponent<platform::Button>()->AddClickHandler(
       [&screen] { screen.LevelSelectionBackActions(true); });
+  // Upright the tabs are a row under the back button; on a short screen the name sits closer.
+  canvas.GetComponent<MenuLayout>()->Arrange([&tabs, &name, &back](MenuShape shape) {
+    const bool tall = shape == MenuShape::Tall;
+    Place(back, {0, 1}, {tall ? 40.0f : 48.0f, tall ? -40.0f : -48.0f},
+          {tall ? 56.0f : 60.0f, tall ? 56.0f : 60.0f});
+    Place(tabs, {0.5f, 1}, {0, tall ? -104.0f : -40.0f}, {360, 60});
+    const float nameAt = tall ? -152 : shape == MenuShape::Short ? -80 : -96;
+    Place(name, {0.5f, 1}, {0, nameAt}, {tall ? 370.0f : 420.0f, 26});
+  });
   screen.levelSelectionBackButton = &back;
 }
 
@@ -126,12 +139,6 @@ SceneObject& LevelButton(SceneObject& menu, int position, UILevelSelectionScreen
                          const LevelResources& resources) {
   SceneObject& container = scene_kit::AnimatedWidgetChild(
       menu, scene_kit::Numbered("LevelSelectionLevel", position), resources, "UILevelButtons");
-  const int column = (position - 1) % kColumns;
-  const int row = (position - 1) / kColumns;
-  Place(container, {0.5f, 0.5f},
-        {static_cast<float>(column - 2) * kLevelStep.x,
-         (0.5f - static_cast<float>(row)) * kLevelStep.y},
-        kLevelButton);
   Picture(
       Decoration(container),
       "UI/General/UIButtonLevelSelect/UIButtonLevelSelect_OnEnter/UIButtonLevelSelect_OnEnter_01");
@@ -143,7 +150,7 @@ SceneObject& LevelButton(SceneObject& menu, int position, UILevelSelectionScreen
   look.buttonAreaText = PlateText(container, "ButtonAreaText", {-20, 14}, {28, 22}, resources);
   look.buttonLevelText = PlateText(container, "ButtonLevelText", {16, 14}, {40, 22}, resources);
   look.buttonLevelText->SetText("- " + std::to_string(position));
-  look.buttonTurnsText = PlateText(container, "ButtonTurnsText", {0, -36}, {100, 15}, resources);
+  look.buttonTurnsText = PlateText(container, "ButtonTurnsText", {0, -36}, {104, 18}, resources);
   SceneObject& medals = Frame(container, "ButtonMedals");
   const char* defaults[] = {"LevelFinished", "Coin", "Challenge"};
   for (int m = 0; m < 3; ++m) {
@@ -162,8 +169,23 @@ SceneObject& LevelButton(SceneObject& menu, int position, UILevelSelectionScreen
   return container;
 }
 
-// Keys move round the grid of five by two.
-void LinkGrid(SceneObject& menu) {
+// The plates in rows of `columns`, centred on the menu.
+void PlaceGrid(SceneObject& menu, MenuShape shape) {
+  const int columns = ColumnsFor(shape);
+  const int rows = (UILevelSelectionScreen::kLevelsPerArea + columns - 1) / columns;
+  const Vector2 step = StepFor(shape);
+  for (int p = 1; p <= UILevelSelectionScreen::kLevelsPerArea; ++p) {
+    const int column = (p - 1) % columns;
+    const int row = (p - 1) / columns;
+    Place(*menu.Child(static_cast<std::size_t>(p - 1)), {0.5f, 0.5f},
+          {(static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * step.x,
+           (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * step.y},
+          kLevelButton);
+  }
+}
+
+// Keys move round the grid as it is laid out.
+void LinkGrid(SceneObject& menu, int columns) {
   auto selectable = [&menu](int position) -> SceneObject* {
     if (position < 1 || position > 10) return nullptr;
     SceneObject* container = menu.Child(static_cast<std::size_t>(position - 1));
@@ -171,11 +193,11 @@ void LinkGrid(SceneObject& menu) {
   };
   for (int p = 1; p <= 10; ++p) {
     auto* button = selectable(p)->GetComponent<platform::Button>();
-    const int column = (p - 1) % kColumns;
+    const int column = (p - 1) % columns;
     button->SetNavigation(Direction::Left, column > 0 ? selectable(p - 1) : nullptr);
-    button->SetNavigation(Direction::Right, column < kColumns - 1 ? selectable(p + 1) : nullptr);
-    button->SetNavigation(Direction::Up, p > kColumns ? selectable(p - kColumns) : nullptr);
-    button->SetNavigation(Direction::Down, p <= kColumns ? selectable(p + kColumns) : nullptr);
+    button->SetNavigation(Direction::Right, column < columns - 1 ? selectable(p + 1) : nullptr);
+    button->SetNavigation(Direction::Up, p > columns ? selectable(p - columns) : nullptr);
+    button->SetNavigation(Direction::Down, p <= columns ? selectable(p + columns) : nullptr);
   }
 }
 
@@ -192,8 +214,7 @@ platform::Image* Bar(SceneObject& parent, std::string name, std::string_view ico
 }
 
 void BuildProgress(SceneObject& canvas, UILevelSelectionScreen& screen) {
-  SceneObject& panel =
-      Place(Frame(canvas, "LevelSelectionProgress"), {0.5f, 0}, {0, 50}, {640, 80});
+  SceneObject& panel = Frame(canvas, "LevelSelectionProgress");
   screen.levelSelectionProgressBarBig =
       Bar(panel, "LevelSelectionProgressBarBig", "", {0, 58}, 600);
   const char* icons[] = {
@@ -205,6 +226,20 @@ void BuildProgress(SceneObject& canvas, UILevelSelectionScreen& screen) {
     small[i] = Bar(panel, "LevelSelectionProgressBarSmall" + scene_kit::Numbered("", i + 1),
                    icons[i], {static_cast<float>(i - 1) * 210 + 12, 22}, 170);
   }
+  // Upright the three small bars stand one under the other beneath the total.
+  canvas.GetComponent<MenuLayout>()->Arrange([&panel, small](MenuShape shape) {
+    const bool tall = shape == MenuShape::Tall;
+    Place(panel, {0.5f, 0}, {0, tall ? 64.0f : 50.0f},
+          {tall ? 360.0f : 640.0f, tall ? 112.0f : 80});
+    SceneObject& big = *panel.Child(0);
+    Place(big, {0.5f, 0}, {0, tall ? 96.0f : 58.0f}, {tall ? 340.0f : 600.0f, 14});
+    for (int i = 0; i < 3; ++i) {
+      SceneObject& frame = *small[i]->Owner().Parent();
+      const Vector2 at = tall ? Vector2{12, 66 - 26 * static_cast<float>(i)}
+                              : Vector2{static_cast<float>(i - 1) * 210 + 12, 22};
+      Place(frame, {0.5f, 0}, at, {tall ? 300.0f : 170.0f, 14});
+    }
+  });
   screen.levelSelectionProgressBarSmall01 = small[0];
   screen.levelSelectionProgressBarSmall02 = small[1];
   screen.levelSelectionProgressBarSmall03 = small[2];
@@ -229,7 +264,16 @@ void BuildLevelSelectionScreen(platform::Scene& scene, std::function<bool(int)> 
   for (int p = 1; p <= UILevelSelectionScreen::kLevelsPerArea; ++p) {
     LevelButton(buttons, p, screen, resources);
   }
-  LinkGrid(buttons);
+  canvas.GetComponent<MenuLayout>()->Arrange([&buttons](MenuShape shape) {
+    const bool tall = shape == MenuShape::Tall;
+    Place(buttons, {0.5f, 0.5f},
+          {0, tall                        ? -30.0f
+              : shape == MenuShape::Short ? -12.0f
+                                          : -4.0f},
+          {tall ? 260.0f : 660.0f, tall ? 560.0f : 240.0f});
+    PlaceGrid(buttons, shape);
+    LinkGrid(buttons, ColumnsFor(shape));
+  });
   screen.levelButtonsMenu = &buttons;
   BuildProgress(canvas, screen);
   screen.loadingScreen = &menu_kit::BuildLoadingScreen(canvas, resources);

@@ -1,7 +1,9 @@
 #include "screens/title/title_screen_builder.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "menus/ui_canvas_scaler.h"
 #include "menus/ui_general_button_corner.h"
@@ -19,6 +21,7 @@
 #include "platform/ui_text.h"
 #include "scenes/level_resources.h"
 #include "scenes/scene_object_kit.h"
+#include "screens/menu_layout.h"
 #include "screens/menu_scene_kit.h"
 #include "screens/title/ui_title_screen.h"
 
@@ -41,8 +44,8 @@ using scene_kit::Stretch;
 constexpr const char* kTable = UITitleScreen::kStringTable;
 constexpr platform::Color kDim{0.04f, 0.05f, 0.1f, 0.7f};
 constexpr platform::Color kClear{1, 1, 1, 0};
-constexpr Vector2 kEntry{240, 36};
-constexpr float kEntryStep = 46;
+constexpr Vector2 kEntry{240, menu_kit::kMenuEntryHeight};
+constexpr float kEntryStep = 50;
 constexpr const char* kBackIcon = "UI/TitleScreen/IconBack";
 
 using Direction = platform::NavigationDirection;
@@ -74,6 +77,13 @@ SceneObject& Fading(SceneObject& object, const LevelResources& resources) {
   return object;
 }
 
+// The layout of the canvas `object` lies on.
+MenuLayout& LayoutOf(SceneObject& object) {
+  SceneObject* at = &object;
+  while (at->GetComponent<MenuLayout>() == nullptr) at = at->Parent();
+  return *at->GetComponent<MenuLayout>();
+}
+
 SceneObject& Text(SceneObject& parent, std::string name, std::string_view key, Vector2 anchor,
                   Vector2 position, Vector2 size) {
   return Place(menu_kit::Label(parent, std::move(name), kTable, key), anchor, position, size);
@@ -100,19 +110,32 @@ void BuildBackground(platform::Scene& scene, UITitleScreen& title,
   title.titleScreenBackgroundGlows = &glows;
 }
 
+// The logo's parts at full size; a portrait screen narrower than the word draws them smaller.
+struct LogoPart {
+  SceneObject* object;
+  Vector2 at, size;
+};
+
 void BuildLogo(SceneObject& layout, UITitleScreen& title, const LevelResources& resources) {
-  SceneObject& group = Place(Frame(layout, "TitleScreenLogo"), {0.5f, 1}, {0, -120}, {440, 150});
-  SceneObject& glow = Fading(Place(Image(group, "LogoMoonGlow", "UI/TitleScreen/LogoMoonGlow"),
-                                   {0.5f, 0.5f}, {150, 28}, {120, 120}),
-                             resources);
+  SceneObject& group = Frame(layout, "TitleScreenLogo");
+  SceneObject& glow =
+      Fading(Image(group, "LogoMoonGlow", "UI/TitleScreen/LogoMoonGlow"), resources);
   SceneObject& moon = scene_kit::AnimatedWidgetChild(group, "LogoMoon", resources, "TitleScreen");
-  Picture(Decoration(Place(moon, {0.5f, 0.5f}, {150, 28}, {72, 72})), "UI/TitleScreen/LogoMoon");
-  SceneObject& effect = Fading(Place(Image(group, "LogoEffect", "UI/TitleScreen/LogoEffect"),
-                                     {0.5f, 0.5f}, {-150, 30}, {48, 84}),
-                               resources);
-  SceneObject& logo =
-      Fading(Place(Image(group, "Logo", "UI/TitleScreen/Logo"), {0.5f, 0.5f}, {0, -6}, {420, 72}),
-             resources);
+  Picture(Decoration(moon), "UI/TitleScreen/LogoMoon");
+  SceneObject& effect = Fading(Image(group, "LogoEffect", "UI/TitleScreen/LogoEffect"), resources);
+  SceneObject& logo = Fading(Image(group, "Logo", "UI/TitleScreen/Logo"), resources);
+  const std::vector<LogoPart> parts{{&glow, {150, 28}, {120, 120}},
+                                    {&moon, {150, 28}, {72, 72}},
+                                    {&effect, {-150, 30}, {48, 84}},
+                                    {&logo, {0, -6}, {420, 72}}};
+  LayoutOf(layout).Arrange([&group, parts](MenuShape shape) {
+    const float k = shape == MenuShape::Tall ? 0.8f : 1;
+    Place(group, {0.5f, 1}, {0, shape == MenuShape::Tall ? -200.0f : -120.0f}, {440 * k, 150});
+    for (const LogoPart& part : parts) {
+      Place(*part.object, {0.5f, 0.5f}, {part.at.x * k, part.at.y * k},
+            {part.size.x * k, part.size.y * k});
+    }
+  });
   title.logoMoonGlow = ImageOf(glow);
   title.logoMoon = ImageOf(moon);
   title.logoMoonAnimator = PlayerOf(moon);
@@ -121,7 +144,8 @@ void BuildLogo(SceneObject& layout, UITitleScreen& title, const LevelResources& 
 }
 
 void BuildTitleMenu(SceneObject& layout, UITitleScreen& title, const LevelResources& resources) {
-  SceneObject& menu = Place(Frame(layout, "TitleScreenMenu"), {0.5f, 0.5f}, {0, -70}, {260, 100});
+  SceneObject& menu =
+      Place(Frame(layout, "TitleScreenMenu"), {0.5f, 0.5f}, {0, -70}, {260, kEntry.y + kEntryStep});
   auto entry = [&](std::string name, const char* key, float row) {
     SceneObject& button = menu_kit::MenuButton(menu, std::move(name), resources, kTable, key);
     Place(button, {0.5f, 1}, {0, -kEntry.y / 2 - row * kEntryStep}, kEntry);
@@ -149,7 +173,11 @@ void BuildOptions(SceneObject& canvas, UITitleScreen& title, const LevelResource
 
   SceneObject& header =
       scene_kit::AnimatedWidgetChild(options, "OptionsScreenHeader", resources, "TitleScreen");
-  Decoration(Place(header, {0.5f, 1}, {0, -50}, {340, 52}));
+  Decoration(header);
+  // Upright, the back button takes the top left corner, so the header goes under it.
+  LayoutOf(options).Arrange([&header](MenuShape shape) {
+    Place(header, {0.5f, 1}, {0, shape == MenuShape::Tall ? -116.0f : -50.0f}, {340, 52});
+  });
   ImageOf(header)->SetColor(kClear);
   Stretch(Image(header, "OptionsScreenHeaderImage",
                 "UI/General/UIHeader/UIHeaderOpen/UIHeader_Open_00"));
@@ -164,19 +192,22 @@ void BuildOptions(SceneObject& canvas, UITitleScreen& title, const LevelResource
   Picture(Decoration(Place(panel, {0.5f, 0.5f}, {0, -30}, {340, 300})),
           "UI/OptionsScreen/OptionsScreenContainer01_Open/OptionsScreenContainer01_Open_00");
   SceneObject& texts = Frame(panel, "OptionsScreenControlsTexts");
-  Fading(Text(texts, "OptionsScreenControlsHint", "UITITLESCREEN_OPTIONS_CONTROLS", {0.5f, 0},
-              {0, 26}, {300, 16}),
-         resources);
+  // Two lines of readable text: what each key does, then how to go back.
+  SceneObject& hint = Fading(Text(texts, "OptionsScreenControlsHint",
+                                  "UITITLESCREEN_OPTIONS_CONTROLS", {0.5f, 0}, {0, 30}, {300, 36}),
+                             resources);
+  hint.GetComponent<platform::TextLabel>()->SetLineSlots(2);
   SceneObject& images = Frame(panel, "OptionsScreenControlsImages");
   Fading(Place(Image(images, "OptionsScreenControlsMoon", "UI/TitleScreen/LogoMoon"), {0.5f, 1},
                {0, -22}, {24, 24}),
          resources);
   Fading(Place(Image(panel, "OptionsScreenControlsDivider", "UI/TitleScreen/Divider"), {0.5f, 0},
-               {0, 46}, {280, 6}),
+               {0, 56}, {280, 6}),
          resources);
   title.optionsScreenControlsContainer = &panel;
 
-  SceneObject& menu = Place(Frame(options, "OptionsScreenMenu"), {0.5f, 0.5f}, {0, -2}, {260, 190});
+  SceneObject& menu = Place(Frame(options, "OptionsScreenMenu"), {0.5f, 0.5f}, {0, -4},
+                            {260, kEntry.y + 3 * kEntryStep});
   const char* entries[][2] = {{"OptionsScreenButtonSound", "UITITLESCREEN_OPTIONS_SOUND"},
                               {"OptionsScreenButtonLanguage", "UITITLESCREEN_OPTIONS_LANGUAGE"},
                               {"OptionsScreenButtonResetGame", "UITITLESCREEN_OPTIONS_RESETGAME"},
@@ -209,11 +240,22 @@ SceneObject& ChoicePair(SceneObject& subMenu, std::string name, const LevelResou
   SceneObject& group = scene_kit::HiddenChild(subMenu, std::move(name));
   group.AddComponent<platform::RectTransform>();
   Stretch(group);
+  SceneObject* buttons[2] = {};
   for (const char** choice : {first, second}) {
-    SceneObject& button = menu_kit::MenuButton(group, choice[0], resources, kTable, choice[1]);
-    const float x = choice == first ? -96 : 96;
-    Place(button, {0.5f, 0.5f}, {x, -86}, {170, 36});
+    buttons[choice == first ? 0 : 1] =
+        &menu_kit::MenuButton(group, choice[0], resources, kTable, choice[1]);
   }
+  // Side by side, or one above the other where the panel is narrow.
+  LayoutOf(subMenu).Arrange([buttons](MenuShape shape) {
+    for (int i = 0; i < 2; ++i) {
+      const auto side = static_cast<float>(2 * i - 1);
+      if (shape == MenuShape::Tall) {
+        Place(*buttons[i], {0.5f, 0.5f}, {0, -50 - 56 * static_cast<float>(i)}, {220, kEntry.y});
+      } else {
+        Place(*buttons[i], {0.5f, 0.5f}, {96 * side, -86}, {170, kEntry.y});
+      }
+    }
+  });
   LinkPair(group);
   return group;
 }
@@ -228,19 +270,31 @@ void BuildCredits(SceneObject& subMenu, UITitleScreen& title, const LevelResourc
                          "UITITLESCREEN_CREDITS_FONT", "UITITLESCREEN_CREDITS_TEXT",
                          "UITITLESCREEN_CREDITS_JSON", "UITITLESCREEN_CREDITS_PNG",
                          "UITITLESCREEN_CREDITS_TOOLS"};
-  float y = 40;
+  std::vector<SceneObject*> rows;
   for (const char* key : lines) {
-    Fading(Text(texts, std::string("Credits_") + (key + 22), key, {0.5f, 0.5f}, {0, y}, {410, 15}),
-           resources);
-    y -= 20;
+    rows.push_back(&Fading(
+        Text(texts, std::string("Credits_") + (key + 22), key, {0.5f, 0.5f}, {}, {}), resources));
   }
   SceneObject& images = Frame(credits, "OptionsScreenSubMenuCreditsImages");
   SceneObject& hero =
       scene_kit::AnimatedWidgetChild(images, "CreditsHero", resources, "TitleScreen");
-  Picture(Decoration(Place(hero, {0.5f, 0.5f}, {-176, 66}, {36, 36})), "Sprites/Hero/Idle");
+  Picture(Decoration(hero), "Sprites/Hero/Idle");
   SceneObject& moon =
       scene_kit::AnimatedWidgetChild(images, "CreditsMoon", resources, "TitleScreen");
-  Picture(Decoration(Place(moon, {0.5f, 0.5f}, {176, 66}, {30, 30})), "UI/TitleScreen/LogoMoon");
+  Picture(Decoration(moon), "UI/TitleScreen/LogoMoon");
+  LayoutOf(subMenu).Arrange([rows, &hero, &moon](MenuShape shape) {
+    const bool tall = shape == MenuShape::Tall;
+    float y = tall ? 60 : 44;
+    for (SceneObject* row : rows) {
+      Place(*row, {0.5f, 0.5f}, {0, y}, {tall ? 350.0f : 420.0f, 18});
+      y -= tall ? 26 : 22;
+    }
+    const float x = tall ? 150 : 186;
+    const float top = tall ? 150 : 100;
+    // The hero keeps to the lower left, clear of the back button.
+    Place(hero, {0.5f, 0.5f}, {-x, tall ? -160.0f : -112.0f}, {36, 36});
+    Place(moon, {0.5f, 0.5f}, {x, top}, {30, 30});
+  });
   title.optionsScreenSubMenuCredits = &credits;
 }
 
@@ -257,20 +311,24 @@ void BuildSubMenu(SceneObject& canvas, UITitleScreen& title, const LevelResource
 
   SceneObject& container = scene_kit::AnimatedWidgetChild(subMenu, "OptionsScreenSubMenuContainer",
                                                           resources, "TitleScreen");
-  Picture(Decoration(Place(container, {0.5f, 0.5f}, {0, 0}, {460, 280})),
+  Picture(Decoration(container),
           "UI/OptionsScreen/OptionsScreenContainer01_Open/OptionsScreenContainer01_Open_00");
-  Fading(Text(container, "OptionsScreenSubMenuTitle", "UITITLESCREEN_SUBMENU_SOUND_NAME", {0.5f, 1},
-              {0, -30}, {380, 26}),
-         resources);
-  Fading(Text(container, "OptionsScreenSubMenuDescription",
-              "UITITLESCREEN_SUBMENU_SOUND_DESCRIPTION", {0.5f, 1}, {0, -66}, {400, 17}),
-         resources);
+  SceneObject& heading = Fading(Text(container, "OptionsScreenSubMenuTitle",
+                                     "UITITLESCREEN_SUBMENU_SOUND_NAME", {0.5f, 1}, {}, {}),
+                                resources);
+  // Two rows, so a question and its warning each have a line.
+  SceneObject& description =
+      Fading(Text(container, "OptionsScreenSubMenuDescription",
+                  "UITITLESCREEN_SUBMENU_SOUND_DESCRIPTION", {0.5f, 1}, {}, {}),
+             resources);
+  description.GetComponent<platform::TextLabel>()->SetLineSlots(2);
   title.optionsScreenSubMenuContainer = &container;
 
   // Under the buttons, so the chosen one shows its frame round it.
   SceneObject& marker = scene_kit::AnimatedWidgetChild(
       subMenu, "OptionsScreenSubMenuSelectedIndicator", resources, "UIButtons");
-  Picture(Decoration(Place(marker, {0.5f, 0.5f}, {}, {184, 48})), "UI/TitleScreen/ChoiceMarker");
+  Picture(Decoration(Place(marker, {0.5f, 0.5f}, {}, {184, kEntry.y + 12})),
+          "UI/TitleScreen/ChoiceMarker");
   marker.SetActive(false);
   title.optionsScreenSubMenuSelectedIndicator = &marker;
 
@@ -301,7 +359,16 @@ void BuildSubMenu(SceneObject& canvas, UITitleScreen& title, const LevelResource
 
   SceneObject& back =
       menu_kit::CornerButton(subMenu, "OptionsSubMenuBackButton", resources, kBackIcon);
-  Place(back, {0.5f, 0.5f}, {-206, 116}, {52, 52});
+  // Upright the panel is narrower and taller; its back button keeps to its top left corner.
+  LayoutOf(subMenu).Arrange([&container, &heading, &description, &back, &marker](MenuShape shape) {
+    const bool tall = shape == MenuShape::Tall;
+    const Vector2 size = tall ? Vector2{370, 400} : Vector2{460, 290};
+    Place(container, {0.5f, 0.5f}, {}, size);
+    Place(heading, {0.5f, 1}, {0, tall ? -70.0f : -30.0f}, {tall ? 300.0f : 380.0f, 26});
+    Place(description, {0.5f, 1}, {0, tall ? -116.0f : -72.0f}, {size.x - 50, 40});
+    Place(back, {0.5f, 0.5f}, {-size.x / 2 + 24, size.y / 2 - 24}, {52, 52});
+    RectOf(marker).SetSizeDelta({tall ? 234.0f : 184.0f, kEntry.y + 12});
+  });
   back.GetComponent<platform::Button>()->AddClickHandler(
       [&title] { title.OptionsSubMenuHideVerifier(true); });
   title.optionsSubMenuBackButton = &back;
@@ -324,15 +391,24 @@ void BuildStartScreens(SceneObject& canvas, UITitleScreen& title, const LevelRes
   ImageOf(first)->SetColor(kClear);
   Place(Image(first, "StartScreenMoon", "UI/TitleScreen/LogoMoon"), {0.5f, 0.5f}, {0, 50},
         {60, 60});
-  Text(first, "StartScreenStudio", "UITITLESCREEN_START_STUDIO", {0.5f, 0.5f}, {0, -20}, {480, 24});
+  SceneObject& studio =
+      Text(first, "StartScreenStudio", "UITITLESCREEN_START_STUDIO", {0.5f, 0.5f}, {}, {});
   SceneObject& second =
       scene_kit::AnimatedWidgetChild(screens, "StartScreenPage02", resources, "TitleStartScreens");
   Decoration(Stretch(second));
   ImageOf(second)->SetColor(kClear);
   second.SetActive(false);
-  Text(second, "StartScreenSaving", "UITITLESCREEN_START_SAVING", {0.5f, 0.5f}, {0, 20}, {560, 18});
-  Text(second, "StartScreenSavingMore", "UITITLESCREEN_START_SAVING_MORE", {0.5f, 0.5f}, {0, -6},
-       {560, 18});
+  SceneObject& saving =
+      Text(second, "StartScreenSaving", "UITITLESCREEN_START_SAVING", {0.5f, 0.5f}, {}, {});
+  SceneObject& savingMore = Text(second, "StartScreenSavingMore", "UITITLESCREEN_START_SAVING_MORE",
+                                 {0.5f, 0.5f}, {}, {});
+  // The lines keep inside a narrow screen, so their words are measured against what shows.
+  LayoutOf(screens).Arrange([&studio, &saving, &savingMore](MenuShape shape) {
+    const float width = shape == MenuShape::Tall ? 370 : 560;
+    Place(studio, {0.5f, 0.5f}, {0, -20}, {std::min(width, 480.0f), 24});
+    Place(saving, {0.5f, 0.5f}, {0, 20}, {width, 18});
+    Place(savingMore, {0.5f, 0.5f}, {0, -6}, {width, 18});
+  });
   SceneObject& demo =
       scene_kit::AnimatedWidgetChild(second, "SavingIndicatorDemo", resources, "TitleStartScreens");
   Picture(Decoration(Place(demo, {0.5f, 0.5f}, {0, -50}, {28, 28})),
