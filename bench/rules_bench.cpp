@@ -26,8 +26,9 @@ struct SameFutureAs {
 };
 
 bool LoadLevel(const std::string& file, rules::Level& level, benchmark::State& state) {
+  // The kernel plays every kind, so only faults of the file itself stop it.
   const LevelFileResult parsed = LoadLevelFile(kRoot + file);
-  if (!PlayableFaults(parsed).empty()) {
+  if (!parsed.Ok()) {
     state.SkipWithError(("cannot play " + file).c_str());
     return false;
   }
@@ -35,11 +36,12 @@ bool LoadLevel(const std::string& file, rules::Level& level, benchmark::State& s
   return true;
 }
 
-// Every state the level can reach while it is played.
-std::vector<rules::State> ReachableStates(const rules::Level& level) {
+// The states the level reaches while it is played, nearest first, at most `limit` of them (a level
+// of movers reaches millions).
+std::vector<rules::State> ReachableStates(const rules::Level& level, std::size_t limit = 200'000) {
   std::vector<rules::State> states{level.start};
   std::unordered_set<rules::State, FutureHashOf, SameFutureAs> seen{level.start};
-  for (std::size_t i = 0; i < states.size(); ++i) {
+  for (std::size_t i = 0; i < states.size() && states.size() < limit; ++i) {
     for (const rules::Move& move : rules::LegalMoves(level, states[i])) {
       const rules::State next = rules::Step(level, states[i], move).state;
       if (next.outcome == rules::Outcome::playing && seen.insert(next).second) {
@@ -51,9 +53,9 @@ std::vector<rules::State> ReachableStates(const rules::Level& level) {
 }
 
 // One expansion: the legal moves of a state and the turn each of them plays.
-void BM_KernelExpandStates(benchmark::State& state) {
+void BM_KernelExpandStates(benchmark::State& state, const char* file) {
   rules::Level level;
-  if (!LoadLevel("tests/rules/fixtures/gauntlet.lvl", level, state)) return;
+  if (!LoadLevel(file, level, state)) return;
   const std::vector<rules::State> states = ReachableStates(level);
   std::size_t expanded = 0;
   for (auto _ : state) {
@@ -68,7 +70,22 @@ void BM_KernelExpandStates(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(expanded), benchmark::Counter::kIsRate);
   state.counters["reachable_states"] = static_cast<double>(states.size());
 }
-BENCHMARK(BM_KernelExpandStates)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KernelExpandStates, static_enemies, "tests/rules/fixtures/gauntlet.lvl")
+    ->Unit(benchmark::kMicrosecond);
+// Six movers, two shooters and a portal pair.
+BENCHMARK_CAPTURE(BM_KernelExpandStates, movers, "tests/rules/fixtures/patrols.lvl")
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_SolveMovers(benchmark::State& state) {
+  rules::Level level;
+  if (!LoadLevel("tests/rules/fixtures/patrols.lvl", level, state)) return;
+  rules::SolveReport report;
+  for (auto _ : state) report = rules::Solve(level, 2'000'000);
+  state.counters["states"] = static_cast<double>(report.states);
+  state.counters["fewest"] = report.fewest.value_or(-1);
+  state.counters["fewest_with_treasure"] = report.fewestWithTreasure.value_or(-1);
+}
+BENCHMARK(BM_SolveMovers)->Unit(benchmark::kMillisecond);
 
 void BM_SolveExampleLevel(benchmark::State& state) {
   const std::string file = "data/levels/area1/level0" + std::to_string(state.range(0)) + ".lvl";

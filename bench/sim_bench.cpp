@@ -11,8 +11,9 @@ namespace {
 
 const std::string kLevels = std::string(SKARNWELL_BENCH_DIR) + "/levels/";
 
-void BM_SimThirtyTurnsRoundTheRing(benchmark::State& state) {
-  std::ifstream script(kLevels + "ring.commands");
+// Plays `name`.lvl with `name`.commands (thirty turns) once per iteration.
+void PlayThirtyTurns(benchmark::State& state, const std::string& name) {
+  std::ifstream script(kLevels + name + ".commands");
   std::stringstream commands;
   commands << script.rdbuf();
   double gameSeconds = 0;
@@ -20,8 +21,8 @@ void BM_SimThirtyTurnsRoundTheRing(benchmark::State& state) {
   for (auto _ : state) {
     std::istringstream in(commands.str());
     std::ostringstream out, err;
-    skarnwell::SimSession session({kLevels + "ring.lvl", "", {}, ""}, out, err);
-    if (session.Run(in, "ring.commands") != 0) {
+    skarnwell::SimSession session({kLevels + name + ".lvl", "", {}, ""}, out, err);
+    if (session.Run(in, name + ".commands") != 0) {
       state.SkipWithError(err.str().c_str());
       return;
     }
@@ -34,6 +35,16 @@ void BM_SimThirtyTurnsRoundTheRing(benchmark::State& state) {
   state.counters["game_seconds_per_run"] =
       benchmark::Counter(gameSeconds / static_cast<double>(state.iterations()));
 }
+
+void BM_SimThirtyTurnsRoundTheRing(benchmark::State& state) {
+  PlayThirtyTurns(state, "ring");
+}
 BENCHMARK(BM_SimThirtyTurnsRoundTheRing)->Unit(benchmark::kMillisecond);
+
+// Six movers (bumps included), two shooters and a portal pair.
+void BM_SimThirtyTurnsAmongPatrols(benchmark::State& state) {
+  PlayThirtyTurns(state, "patrols");
+}
+BENCHMARK(BM_SimThirtyTurnsAmongPatrols)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -47,7 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const skarnwell::LevelFileResult result = skarnwell::ParseLevelFile(text, "fuzz.lvl");
   const int lines = LineCount(text);
   CheckInside(result.errors, lines);
-  CheckInside(skarnwell::UnsupportedYet(result.description), lines);
   CheckConnections(result.description);
   return 0;
 }

@@ -22,8 +22,7 @@ std::string DescribeLevelErrors(const std::vector<LevelError>& errors, const std
 
 bool LoadSimLevel(platform::Engine& engine, const std::string& levelFile, std::string& error) {
   LevelFileResult result = LoadLevelFile(levelFile);
-  std::vector<LevelError> errors = result.errors;
-  if (result.Ok()) errors = UnsupportedYet(result.description);
+  const std::vector<LevelError> errors = PlayableFaults(result);
   if (!errors.empty()) {
     error = DescribeLevelErrors(errors, levelFile);
     return false;

@@ -9,8 +9,10 @@
 #include "board/energy_source.h"
 #include "board/move_point.h"
 #include "board/move_positions.h"
+#include "board/portal.h"
 #include "camera/camera_manager.h"
 #include "enemies/enemy_base.h"
+#include "enemies/enemy_moving_directions.h"
 #include "enemies/enemy_static.h"
 #include "input/controls_game_scene.h"
 #include "level_ui/defeat_causes.h"
@@ -323,9 +325,8 @@ bool Hero::HeroIsFacingEnemy(platform::SceneObject* enemyObject, int32_t enemyTy
     auto* enemy = platform::ComponentOf<EnemyStatic>(enemyObject);
     return enemy != nullptr && enemy->EnemyFacingHeroVerification(portalVerifier);
   }
-  // Moving enemies answer through EnemyMovingDirections, which the game does not have yet:
-  // until it does, a mover never faces the hero.
-  return false;
+  auto* directions = platform::ComponentOf<EnemyMovingDirections>(enemyObject);
+  return directions != nullptr && directions->EnemyFacingHeroVerification(portalVerifier);
 }
 
 void Hero::HeroAction(bool heroDefeated, platform::SceneObject* enemy) {
@@ -412,7 +413,17 @@ void Hero::HeroAttackAnimation() {
 }
 
 void Hero::HeroPortalVerifier() {
-  // Portals carry no behaviour in the game yet, so a portal cell ends the turn like any other.
+  // The first active portal under the hero carries him across and ends the turn itself.
+  SceneObject* portals = GetEngine().FindObject("Portals");
+  const SceneObject* character = heroCharacter != nullptr ? heroCharacter : &Owner();
+  for (std::size_t i = 0; portals != nullptr && i < portals->ChildCount(); ++i) {
+    SceneObject* child = portals->Child(i);
+    auto* portal = child->GetComponent<Portal>();
+    if (portal == nullptr || !child->ActiveInHierarchy()) continue;
+    if (!platform::IsSamePosition(child->WorldPosition(), character->WorldPosition())) continue;
+    portal->StartSequence(portal->PositionPortalUseVerifier());
+    return;
+  }
   HeroEndTurn(false);
 }
 

@@ -19,9 +19,15 @@ enum class EventKind : uint8_t {
   stunChanged,   // subject: the enemy
   heroDefeated,  // subject: the enemy that did it; cause says how
   levelWon,
+  heroPorted,         // cell: the portal end he came out of
+  enemyMoved,         // subject: the enemy; cell: where it arrived
+  enemyBumped,        // subject: the enemy; cell: where it clashed or was pushed from
+  projectileFired,    // subject: the shooter; cell: the shooter's cell
+  projectileArrived,  // subject: the shooter; cell: the hero's cell
 };
 
-enum class DefeatCause : uint8_t { none, walkedIntoFacingEnemy, struck, burned };
+// `caught`: a mover ended its step on him; `shot`: a projectile reached him.
+enum class DefeatCause : uint8_t { none, walkedIntoFacingEnemy, struck, burned, caught, shot };
 
 // Plain, so a turn's list costs nothing until events are added.
 struct Event {
@@ -35,8 +41,8 @@ struct Event {
 
 class EventList {
  public:
-  // A turn has at most a handful of hero events and two per enemy.
-  static constexpr int kCapacity = 16 + 2 * kMaxCells;
+  // A turn has at most a handful of hero events and four per enemy (stun, turn, move, bump).
+  static constexpr int kCapacity = 16 + 4 * kMaxCells;
 
   // Written out so that even a value-initialised list leaves its slots unwritten.
   EventList() {}

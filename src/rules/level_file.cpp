@@ -994,31 +994,8 @@ LevelFileResult LoadLevelFile(const std::string& path) {
   return ParseLevelFile(*text, path);
 }
 
-std::vector<LevelError> UnsupportedYet(const LevelDescription& description) {
-  std::vector<LevelError> errors;
-  for (const LevelEnemy& enemy : description.enemies) {
-    if (IsMoving(enemy.enemyType) || IsShooter(enemy.enemyType)) {
-      errors.push_back(LevelError{enemy.kindAt.line, enemy.kindAt.col,
-                                  std::string(Name(enemy.enemyType)) + ": not supported yet"});
-    }
-  }
-  for (const LevelPortal& portal : description.portals) {
-    errors.push_back(LevelError{portal.where.line, portal.where.col, "portal: not supported yet"});
-  }
-  std::stable_sort(errors.begin(), errors.end(), [](const LevelError& a, const LevelError& b) {
-    return ComesBefore({a.line, a.col}, {b.line, b.col});
-  });
-  return errors;
-}
-
 std::vector<LevelError> PlayableFaults(const LevelFileResult& result) {
-  std::vector<LevelError> errors = result.errors;
-  const std::vector<LevelError> unsupported = UnsupportedYet(result.description);
-  errors.insert(errors.end(), unsupported.begin(), unsupported.end());
-  std::stable_sort(errors.begin(), errors.end(), [](const LevelError& a, const LevelError& b) {
-    return ComesBefore({a.line, a.col}, {b.line, b.col});
-  });
-  return errors;
+  return result.errors;
 }
 
 }  // namespace skarnwell

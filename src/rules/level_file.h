@@ -118,12 +118,7 @@ LevelFileResult ParseLevelFile(std::string_view text, std::string_view fileName)
 // one line-0 error "cannot read: <reason>".
 LevelFileResult LoadLevelFile(const std::string& path);
 
-// What the game cannot play yet: moving and shooting enemies and portals, one error per line, so a
-// valid file is still refused by the level loaders until those behaviours exist.
-std::vector<LevelError> UnsupportedYet(const LevelDescription& description);
-
-// Every fault of the file and everything the game cannot play yet, in line order: empty when the
-// level can be played.
+// Every fault that keeps the level from being played, in line order: empty when it can be.
 std::vector<LevelError> PlayableFaults(const LevelFileResult& result);
 
 }  // namespace skarnwell

@@ -49,6 +49,17 @@ State StartState(const LevelDescription& description) {
   return start;
 }
 
+// Each end leads to the first other end with its id, in file order; a valid file pairs them all.
+void LinkPortals(const LevelDescription& description, Level& level) {
+  for (const LevelPortal& end : description.portals) {
+    for (const LevelPortal& other : description.portals) {
+      if (&other == &end || other.portalID != end.portalID) continue;
+      level.portalTwin[CellOf(end.portalPosition)] = CellOf(other.portalPosition);
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 Level MakeLevel(const LevelDescription& description) {
@@ -60,7 +71,14 @@ Level MakeLevel(const LevelDescription& description) {
   FillBoard(description, level);
   level.enemyCount = static_cast<uint8_t>(description.enemies.size());
   for (std::size_t i = 0; i < description.enemies.size(); ++i) {
-    level.enemies[i] = {description.enemies[i].enemyType, description.enemies[i].enemyEnergyPoint};
+    const LevelEnemy& enemy = description.enemies[i];
+    EnemyKind& kind = level.enemies[i];
+    kind = {enemy.enemyType, enemy.enemyEnergyPoint};
+    level.hasMovers = level.hasMovers || IsMoving(enemy.enemyType);
+    if (IsMovingShooter(enemy.enemyType) && enemy.shoots) {
+      kind.shoots = true;
+      kind.shooting = FromEnemyFacing(*enemy.shoots);
+    }
   }
   level.sourceCount = static_cast<uint8_t>(description.energySources.size());
   for (std::size_t i = 0; i < description.energySources.size(); ++i) {
@@ -69,6 +87,7 @@ Level MakeLevel(const LevelDescription& description) {
   for (const LevelPlacement& tile : description.firewalls) {
     level.firewallTiles |= uint64_t{1} << CellOf(tile.position);
   }
+  LinkPortals(description, level);
   level.start = StartState(description);
   return level;
 }

@@ -29,6 +29,10 @@ struct BoardCell {
 struct EnemyKind {
   EnemyTypes type = EnemyTypes::enemyStatic;
   bool carriesEnergy = false;  // the hero gains an energy point by defeating it
+  // A moving shooter's fixed line of fire; `shoots` false for `shoots None` and for every other
+  // kind (a static shooter fires where it faces).
+  bool shoots = false;
+  Direction shooting = Direction::left;
 };
 
 // What never changes while a level is played: the board and what stands on it at the start.
@@ -40,9 +44,16 @@ struct Level {
   std::array<BoardCell, kMaxCells> board{};
   std::array<EnemyKind, kMaxCells> enemies{};  // in file order, as the game registers them
   uint8_t enemyCount = 0;
+  bool hasMovers = false;                 // some enemy is a walker, a jumper or a moving shooter
   std::array<Cell, kMaxCells> sources{};  // energy source cells, in file order
   uint8_t sourceCount = 0;
   uint64_t firewallTiles = 0;  // bit per cell
+  // By cell: the other end of the portal standing there, kNoCell where there is none.
+  std::array<Cell, kMaxCells> portalTwin = [] {
+    std::array<Cell, kMaxCells> none;
+    none.fill(kNoCell);
+    return none;
+  }();
   State start;
 
   const BoardCell& At(Cell cell) const { return board[cell]; }

@@ -43,7 +43,8 @@ struct EnemyState {
   bool operator==(const EnemyState&) const = default;
 };
 
-// A shot on its way; no kind of the game fires yet.
+// The level's one projectile: between turns it has always arrived, so it is kept only as the shot
+// that ended the level (fired from `cell` along `heading`); kNoCell while none was fired.
 struct ProjectileState {
   Cell cell = kNoCell;
   Direction heading = Direction::left;

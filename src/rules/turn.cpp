@@ -1,6 +1,11 @@
 #include "rules/turn.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "rules/enemy_lookup.h"
+#include "rules/line_of_fire.h"
+#include "rules/mover_step.h"
 
 namespace skarnwell::rules {
 
@@ -10,36 +15,26 @@ constexpr int8_t kMaxEnergy = 3;
 
 enum class Stage { early, late };
 
-// Row and column of a cell, row 0 at the top.
-int RowOf(Cell cell) {
-  return cell / kBoardColumns;
-}
-int ColumnOf(Cell cell) {
-  return cell % kBoardColumns;
-}
-
-// Whether an enemy looks towards the side the hero comes from: walking into it defeats him.
-bool FacesCell(const EnemyState& enemy, Cell from) {
+// Whether an enemy looks towards the side the hero comes from: walking into it defeats him. A
+// moving shooter guards the side it shoots at, not the side it walks to; one that never shoots
+// (`shoots None`) guards the way it walks, as every other mover does.
+bool FacesCell(const Level& level, const State& state, int index, Cell from) {
+  const EnemyState& enemy = state.enemies[index];
   if (enemy.stun > 0) return false;
-  switch (enemy.facing) {
+  const Direction guarded = IsMovingShooter(level.enemies[index].type)
+                                ? ShootingDirection(level, state, index).value_or(enemy.facing)
+                                : enemy.facing;
+  switch (guarded) {
     case Direction::right:
-      return ColumnOf(from) > ColumnOf(enemy.cell);
+      return CellColumn(from) > CellColumn(enemy.cell);
     case Direction::left:
-      return ColumnOf(from) < ColumnOf(enemy.cell);
+      return CellColumn(from) < CellColumn(enemy.cell);
     case Direction::up:
-      return RowOf(from) < RowOf(enemy.cell);
+      return CellRow(from) < CellRow(enemy.cell);
     case Direction::down:
-      return RowOf(from) > RowOf(enemy.cell);
+      return CellRow(from) > CellRow(enemy.cell);
   }
   return false;
-}
-
-// The first living enemy on the cell, in registration order; -1 for none.
-int EnemyOn(const State& state, Cell cell) {
-  for (int i = 0; i < state.enemyCount; ++i) {
-    if (state.enemies[i].alive && state.enemies[i].cell == cell) return i;
-  }
-  return -1;
 }
 
 void GainEnergy(HeroState& hero, EventList& events) {
@@ -59,6 +54,17 @@ void DefeatHero(State& state, Outcome outcome, int enemy, DefeatCause cause, Eve
   state.hero.spark = kNoCell;  // the stun spark leaves the board with him
   state.outcome = outcome;
   events.Add(EventKind::heroDefeated, static_cast<uint8_t>(enemy), state.hero.cell, cause);
+}
+
+// A portal carries the hero to its twin, where whatever stands there falls, whichever way it
+// looks; the turn then ends there.
+void TakePortal(const Level& level, State& state, EventList& events) {
+  const Cell twin = level.portalTwin[state.hero.cell];
+  if (twin == kNoCell) return;
+  state.hero.cell = twin;
+  events.Add(EventKind::heroPorted, 0, twin);
+  const int enemy = EnemyOn(state, twin);
+  if (enemy >= 0) DefeatEnemy(level, state, enemy, events);
 }
 
 // The tally of defeated enemies opens the goal pedestal once enough are down.
@@ -104,14 +110,34 @@ bool Strikes(const Level& level, const EnemyState& enemy, const EnemyTypeTraits&
   return traits.enemyDual && cell.Neighbour(Opposite(enemy.facing)) == hero;
 }
 
-// Fire walls burn first, then every static enemy that is not a defender strikes the cell it
-// faces (a dual one the opposite cell too). A stunned enemy does neither.
+// The level's one projectile flies from the shooter to the hero, who falls when it arrives.
+void Shoot(State& state, Outcome outcome, int shooter, EventList& events) {
+  const Cell from = state.enemies[shooter].cell;
+  const Cell to = state.hero.cell;
+  Direction heading = Direction::left;
+  if (CellRow(to) == CellRow(from)) {
+    heading = CellColumn(to) > CellColumn(from) ? Direction::right : Direction::left;
+  } else {
+    heading = CellRow(to) > CellRow(from) ? Direction::down : Direction::up;
+  }
+  state.projectile = {from, heading};
+  events.Add(EventKind::projectileFired, static_cast<uint8_t>(shooter), from);
+  events.Add(EventKind::projectileArrived, static_cast<uint8_t>(shooter), to);
+  DefeatHero(state, outcome, shooter, DefeatCause::shot, events);
+}
+
+// Fire walls burn first, then shooters with the hero in line fire, then every static enemy that is
+// not a defender strikes the cell it faces (a dual one the opposite cell too). A stunned enemy does
+// neither.
 void StaticDangersStrike(const Level& level, State& state, Stage stage, EventList& events) {
   const Outcome outcome = stage == Stage::early ? Outcome::defeatedEarly : Outcome::defeatedLate;
   for (int i = 0; i < state.enemyCount && state.hero.alive; ++i) {
     const EnemyState& enemy = state.enemies[i];
     if (!enemy.alive || enemy.stun > 0 || !IsFirewall(level.enemies[i].type)) continue;
     if (level.Burns(state.hero.cell)) DefeatHero(state, outcome, i, DefeatCause::burned, events);
+  }
+  for (int i = 0; i < state.enemyCount && state.hero.alive; ++i) {
+    if (HasHeroInLine(level, state, i)) Shoot(state, outcome, i, events);
   }
   for (int i = 0; i < state.enemyCount && state.hero.alive; ++i) {
     const EnemyState& enemy = state.enemies[i];
@@ -141,7 +167,12 @@ void EnemyPhase(const Level& level, State& state, EventList& events) {
   StaticDangersStrike(level, state, Stage::early, events);
   if (!state.hero.alive) return;
   StaticEnemiesTurn(level, state, events);
-  StaticDangersStrike(level, state, Stage::late, events);
+  const int caught = MoversStep(level, state, events);
+  if (caught >= 0) {
+    DefeatHero(state, Outcome::defeatedLate, caught, DefeatCause::caught, events);
+  } else {
+    StaticDangersStrike(level, state, Stage::late, events);
+  }
   for (int i = 0; i < state.enemyCount; ++i) state.enemies[i].stationed = false;
 }
 
@@ -176,8 +207,9 @@ TurnResult Step(const Level& level, const State& state, Move move) {
 
   // Stepping onto a living enemy is an attack, unless it looks the hero's way.
   const int enemy = EnemyOn(state, next.hero.cell);
-  const bool walkedIntoFacing = enemy >= 0 && FacesCell(state.enemies[enemy], from);
+  const bool walkedIntoFacing = enemy >= 0 && FacesCell(level, state, enemy, from);
   if (enemy >= 0 && !walkedIntoFacing) DefeatEnemy(level, next, enemy, events);
+  if (!walkedIntoFacing) TakePortal(level, next, events);
 
   Tally(level, next, events);
   next.hero.skill = HeroSpecialSkillsList::none;

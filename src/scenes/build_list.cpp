@@ -36,7 +36,7 @@ void RefuseLevel(platform::Scene& scene, const LevelFileResult& file,
 }
 
 bool Playable(const LevelFileResult& file) {
-  return file.Ok() && UnsupportedYet(file.description).empty();
+  return PlayableFaults(file).empty();
 }
 
 }  // namespace
@@ -51,8 +51,6 @@ std::string LevelSceneName(int levelNumber) {
 void BuildLevelSceneFrom(platform::Scene& scene, const LevelSource& levels, int levelNumber) {
   const LevelFileResult file = levels.Load(levelNumber);
   if (!file.Ok()) return RefuseLevel(scene, file, file.errors);
-  const std::vector<LevelError> unsupported = UnsupportedYet(file.description);
-  if (!unsupported.empty()) return RefuseLevel(scene, file, unsupported);
   BuildLevelScene(scene, file.description);
   // The test level and the last one have no next level; the one after may also be missing.
   const bool hasNext = levelNumber != kTestLevel && levelNumber < kLevelCount;

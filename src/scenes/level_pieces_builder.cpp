@@ -6,9 +6,13 @@
 
 #include "board/energy_source.h"
 #include "board/firewalls.h"
+#include "board/portal.h"
 #include "board/position_renderer_sorting.h"
 #include "board/treasure_chest.h"
 #include "enemies/enemy_base.h"
+#include "enemies/enemy_moving.h"
+#include "enemies/enemy_moving_directions.h"
+#include "enemies/enemy_proyectile.h"
 #include "enemies/enemy_static.h"
 #include "platform/animation_player.h"
 #include "platform/behaviour.h"
@@ -177,16 +181,32 @@ std::string_view EnemyAnimationSetName(const LevelResources& resources, EnemyTyp
   return ownLook ? traits.name : traits.enemyName;
 }
 
-// Moving kinds get their own behaviour once it exists; until then they carry the common base,
-// and the loaders refuse levels with them anyway.
-EnemyBase& AddEnemyBehaviour(SceneObject& enemy, EnemyTypes type) {
-  if (IsStatic(type)) return enemy.AddComponent<EnemyStatic>();
-  return enemy.AddComponent<EnemyBase>();
+// A static kind carries EnemyStatic; a moving one EnemyMoving with its EnemyMovingDirections;
+// every shooter also EnemyProyectile. References are filled here so nothing searches at start.
+EnemyBase& AddEnemyBehaviours(LevelSceneParts& parts, SceneObject& enemy, const LevelEnemy& data) {
+  EnemyBase* base = nullptr;
+  if (IsStatic(data.enemyType)) {
+    auto& fixed = enemy.AddComponent<EnemyStatic>();
+    fixed.gameLogic = parts.gameLogic;
+    base = &fixed;
+  } else {
+    auto& mover = enemy.AddComponent<EnemyMoving>();
+    mover.gameLogic = parts.gameLogic;
+    enemy.AddComponent<EnemyMovingDirections>().enemyMovingObject = &mover;
+    base = &mover;
+  }
+  if (IsShooter(data.enemyType)) {
+    auto& shooter = enemy.AddComponent<EnemyProyectile>();
+    shooter.gameLogic = parts.gameLogic;
+    shooter.enemyBaseObj = base;
+    shooter.enemyProyectileFacingDirection = ProyectileDirectionOf(data.shoots);
+  }
+  return *base;
 }
 
 void BuildEnemy(LevelSceneParts& parts, SceneObject& container, const LevelEnemy& data) {
   SceneObject& enemy = container.CreateChild(data.objectName);
-  EnemyBase& base = AddEnemyBehaviour(enemy, data.enemyType);
+  EnemyBase& base = AddEnemyBehaviours(parts, enemy, data);
   base.enemyObject = &enemy;
   base.enemyType = data.enemyType;
   base.startEnemyPosition = data.startEnemyPosition;
@@ -198,7 +218,6 @@ void BuildEnemy(LevelSceneParts& parts, SceneObject& container, const LevelEnemy
   base.animationControls = base.animator->AnimationSetInUse();
   BuildEnemyChildren(enemy, base, *parts.resources);
   if (TraitsOf(data.enemyType).enemyRotates) BuildTurningRing(enemy);
-  if (auto* fixed = dynamic_cast<EnemyStatic*>(&base)) fixed->gameLogic = parts.gameLogic;
   SortByHeight(enemy, false);
   PlaceOn(enemy, base.enemyPosition);
 }
@@ -256,8 +275,16 @@ void BuildPortals(LevelSceneParts& parts) {
   int number = 0;
   for (const LevelPortal& portal : parts.level->portals) {
     SceneObject& object = container.CreateChild(scene_kit::Numbered("Portal", ++number));
-    scene_kit::Animated(object, *parts.resources, "Portal");
+    // Both ends of a pair share a look; neighbouring ids differ in shape as well as colour.
+    scene_kit::Animated(object, *parts.resources, "Portal")
+        .Play("Portal_Idle_" + std::to_string(portal.portalID % 4));
+    scene_kit::Sprite(object);
+    SortByHeight(object, true);
     PlaceOn(object, CellOf(parts, portal.portalPosition));
+    auto& behaviour = object.AddComponent<Portal>();
+    behaviour.portalID = portal.portalID;
+    behaviour.portalPosition = portal.portalPosition;
+    behaviour.movePositions = parts.movePositions;
   }
 }
 

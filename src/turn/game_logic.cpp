@@ -13,6 +13,9 @@
 #include "board/treasure_chest.h"
 #include "camera/camera_manager.h"
 #include "enemies/enemy_base.h"
+#include "enemies/enemy_moving.h"
+#include "enemies/enemy_moving_directions.h"
+#include "enemies/enemy_proyectile.h"
 #include "enemies/enemy_static.h"
 #include "hero/hero.h"
 #include "level_ui/ui_game_scene.h"
@@ -272,7 +275,12 @@ void GameLogic::RegisterEnemy(EnemyBase* enemy, int32_t enemyKind) {
   for (const EnemyInLevel& entry : enemiesInLevel) {
     if (entry.enemyObject == object) return;
   }
-  enemiesInLevel.push_back({object, enemyKind, enemy});
+  EnemyInLevel entry{object, enemyKind, enemy};
+  entry.enemyStatic = dynamic_cast<EnemyStatic*>(enemy);
+  entry.enemyMoving = dynamic_cast<EnemyMoving*>(enemy);
+  entry.enemyDirections = object->GetComponent<EnemyMovingDirections>();
+  entry.enemyProyectile = object->GetComponent<EnemyProyectile>();
+  enemiesInLevel.push_back(entry);
 }
 
 void GameLogic::SkillsAvailableVerifier() {
@@ -371,15 +379,19 @@ void GameLogic::EnemyState() {
 void GameLogic::EnemiesAct() {
   EnemyMappingList();
   for (const EnemyInLevel& entry : enemiesInLevel) {
-    // Movers choose their step in EnemyMovingDirections, which levels do not carry yet.
-    if (entry.enemyKind != kEnemyStatic) continue;
-    if (auto* enemy = dynamic_cast<EnemyStatic*>(entry.enemyBase)) enemy->EnemyInitialActions();
+    if (entry.enemyKind == kEnemyStatic && entry.enemyStatic != nullptr) {
+      entry.enemyStatic->EnemyInitialActions();
+    } else if (entry.enemyKind == kEnemyMoving && entry.enemyDirections != nullptr) {
+      entry.enemyDirections->EnemyInitialActions();
+    }
   }
   ClearEnemiesAtPositions(levelPositions);
   for (const EnemyInLevel& entry : enemiesInLevel) {
-    // Movers record and move in EnemyMoving, which levels do not carry yet.
-    if (!entry.enemyBase->enemyIsStatic) continue;
-    if (auto* enemy = dynamic_cast<EnemyStatic*>(entry.enemyBase)) enemy->EnemyStaticActions();
+    if (entry.enemyBase->enemyIsStatic) {
+      if (entry.enemyStatic != nullptr) entry.enemyStatic->EnemyStaticActions();
+    } else if (entry.enemyMoving != nullptr) {
+      entry.enemyMoving->EnemyStartMoveActions();
+    }
   }
 }
 
@@ -413,9 +425,8 @@ void GameLogic::EnemyStunStageUpdateVerifier() {
       enemy.StartSequence(enemy.EnemyAnimationController("StunnedExit", "", "", 0));
       enemy.EnemyEffectAnimationSecondary("StunnedEnd");
       if (audioManager != nullptr) audioManager->PlaySound("Enemy_Stunned_End");
-      auto* enemyStatic = dynamic_cast<EnemyStatic*>(&enemy);
-      if (enemyStatic != nullptr && enemyStatic->enemyFireWall) {
-        enemyStatic->FireWallStartAnimation();
+      if (entry.enemyStatic != nullptr && entry.enemyStatic->enemyFireWall) {
+        entry.enemyStatic->FireWallStartAnimation();
       }
     }
     enemy.enemyIsStunnedStage = std::max(enemy.enemyIsStunnedStage - 1, 0);
@@ -425,13 +436,16 @@ void GameLogic::EnemyStunStageUpdateVerifier() {
 
 void GameLogic::EnemySpecialSkillsVerifier(GameStates gameStateVerifier) {
   for (const EnemyInLevel& entry : enemiesInLevel) {
-    auto* enemy = dynamic_cast<EnemyStatic*>(entry.enemyBase);
+    EnemyStatic* enemy = entry.enemyStatic;
     if (enemy == nullptr || !enemy->enemyIsAlive || !enemy->enemyFireWall) continue;
     if (gameState == gameStateVerifier) enemy->EnemyFirewallVSHeroVerification();
   }
-  // Shooters strike here too once EnemyProyectile is in the game.
   for (const EnemyInLevel& entry : enemiesInLevel) {
-    auto* enemy = dynamic_cast<EnemyStatic*>(entry.enemyBase);
+    if (entry.enemyProyectile == nullptr || !entry.enemyBase->enemyIsAlive) continue;
+    if (gameState == gameStateVerifier) entry.enemyProyectile->FindEnemyPositionInRowOrColumn(true);
+  }
+  for (const EnemyInLevel& entry : enemiesInLevel) {
+    EnemyStatic* enemy = entry.enemyStatic;
     if (enemy == nullptr || !enemy->enemyIsAlive || enemy->enemyDefense) continue;
     if (gameState == GameStates::OnEnemyEarlyState) {
       enemy->EnemyVSHeroVerification(true);
@@ -462,8 +476,14 @@ void GameLogic::EnemyMapping(const std::vector<SceneObject*>& rowOrColumnList, b
 }
 
 bool GameLogic::EnemyLateStateEnemiesBumpedVerifier() {
-  // A mover's pending flag lives on EnemyMoving, which levels do not carry yet, so no registered
-  // enemy can still be on its way.
+  bool pending = false;
+  for (const EnemyInLevel& entry : enemiesInLevel) {
+    EnemyMoving* mover = entry.enemyMoving;
+    if (mover == nullptr) continue;
+    if (!mover->enemyIsAlive || mover->enemyStationed) mover->enemyBumpedVerifier = false;
+    pending = pending || mover->enemyBumpedVerifier;
+  }
+  if (pending) return true;
   Log().Write("All moving enemies have finished moving");
   return false;
 }
@@ -498,6 +518,7 @@ Sequence GameLogic::EnemyStateEnds() {
 void GameLogic::ResetEnemyStates() {
   for (const EnemyInLevel& entry : enemiesInLevel) {
     EnemyBase& enemy = *entry.enemyBase;
+    if (entry.enemyMoving != nullptr) entry.enemyMoving->enemyBumpedVerifier = true;
     enemy.enemyIsStucked = false;
     enemy.enemyIsLimited = false;
     enemy.enemyStationed = false;
@@ -517,9 +538,15 @@ bool GameLogic::AllMovingEnemiesStationedVerifier() {
 }
 
 bool GameLogic::EnemyProyectileInPathWithHeroVerifier() {
-  // Only the first living shooter is asked; its aim comes with EnemyProyectile, which levels do
-  // not carry yet, so none has the hero in its path.
-  return false;
+  // Every living shooter is asked: the first one may never shoot (shoots None) or look the other
+  // way while a later one has the hero in line.
+  bool inPath = false;
+  for (const EnemyInLevel& entry : enemiesInLevel) {
+    if (entry.enemyProyectile == nullptr || !entry.enemyBase->enemyIsAlive) continue;
+    entry.enemyProyectile->FindEnemyPositionInRowOrColumn(false);
+    inPath = inPath || entry.enemyProyectile->enemyProyectileInPathWithHero;
+  }
+  return inPath;
 }
 
 void GameLogic::EnemyStunnedSoundVerifier(bool resetSound) {

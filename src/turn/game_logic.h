@@ -18,6 +18,10 @@ namespace skarnwell {
 
 class AudioManager;
 class EnemyBase;
+class EnemyMoving;
+class EnemyMovingDirections;
+class EnemyProyectile;
+class EnemyStatic;
 class Hero;
 class MovePositions;
 class UIGameCanvas;
@@ -39,12 +43,16 @@ class GameLogic : public platform::Behaviour {
   static constexpr int32_t kEnemyMoving = 1;
   static constexpr int32_t kEnemyStatic = 2;
 
-  // One entry of enemiesInLevel. The behaviour is kept beside the object so that the phase loops
-  // need not look it up for every enemy, every turn.
+  // One entry of enemiesInLevel. The behaviours are kept beside the object, each typed, so that
+  // the phase loops need not look them up for every enemy, every turn.
   struct EnemyInLevel {
     platform::SceneObject* enemyObject = nullptr;
     int32_t enemyKind = 0;  // kEnemyMoving or kEnemyStatic
     EnemyBase* enemyBase = nullptr;
+    EnemyStatic* enemyStatic = nullptr;                // static kinds
+    EnemyMoving* enemyMoving = nullptr;                // moving kinds
+    EnemyMovingDirections* enemyDirections = nullptr;  // moving kinds
+    EnemyProyectile* enemyProyectile = nullptr;        // shooters
   };
 
   // Cells of each row (left to right) and column (top to bottom), active or not; filed by
@@ -162,7 +170,7 @@ class GameLogic : public platform::Behaviour {
   void ResetEnemyStates();
   // True when there are living moving enemies and every one is stationed.
   bool AllMovingEnemiesStationedVerifier();
-  // Whether the first living shooter has the hero in its path (asks it without firing).
+  // Whether some living shooter has the hero in its path (asks them without firing).
   bool EnemyProyectileInPathWithHeroVerifier();
   // Keeps the stunned loop sound in step with the enemies' stun.
   void EnemyStunnedSoundVerifier(bool resetSound);

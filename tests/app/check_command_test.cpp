@@ -14,7 +14,7 @@ namespace {
 
 const std::string kFixtures = SKARNWELL_TEST_DATA_DIR "/scenes/fixtures/";
 const std::string kValid = kFixtures + "static_only.lvl";
-const std::string kUnsupported = kFixtures + "every_line.lvl";
+const std::string kEveryLine = kFixtures + "every_line.lvl";
 const std::string kMissing = kFixtures + "missing.lvl";
 
 struct CheckRun {
@@ -62,16 +62,10 @@ TEST(CheckCommand, GoesThroughEveryFileAndFailsIfOneFails) {
   EXPECT_EQ(run.err, kMissing + ": cannot read: No such file or directory\n");
 }
 
-TEST(CheckCommand, ReportsWhatTheGameCannotPlayYet) {
-  const CheckRun run = Check({kUnsupported});
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, kUnsupported + ":22:7: enemyMoving_LR: not supported yet\n" + kUnsupported +
-                         ":23:7: enemyMovingProyectile_Down: not supported yet\n" + kUnsupported +
-                         ":24:7: enemyMovingProyectile_Up: not supported yet\n" + kUnsupported +
-                         ":25:7: enemyStaticRotates_Proyectile: not supported yet\n" +
-                         kUnsupported + ":28:1: portal: not supported yet\n" + kUnsupported +
-                         ":29:1: portal: not supported yet\n");
+TEST(CheckCommand, AcceptsEveryKindAndPortals) {
+  const CheckRun run = Check({kEveryLine});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, kEveryLine + ": ok\n");
 }
 
 TEST(CheckCommand, BadCommandLinesAreUsageErrors) {

@@ -69,12 +69,13 @@ Walk RandomWalk(const Level& level, unsigned seed) {
     } else {
       const rules::Move move =
           moves[std::uniform_int_distribution<int>(0, moves.Size() - 1)(random)];
+      // The cell stepped onto, not where the turn leaves the hero: a portal carries him on.
+      const rules::Cell target = level.At(now.hero.cell).Neighbour(move.direction);
       kept.push_back(rules::Step(level, now, move).state);
       // A swipe or a tap on the cell: both ways of giving the order must play the same turn.
       const bool tap = std::bernoulli_distribution(0.5)(random);
-      walk.commands.push_back(
-          tap ? "tap " + rules_test::CellJson(kept.back().hero.cell).get<std::string>()
-              : "swipe " + std::string(rules::Name(move.direction)));
+      walk.commands.push_back(tap ? "tap " + rules_test::CellJson(target).get<std::string>()
+                                  : "swipe " + std::string(rules::Name(move.direction)));
     }
     walk.expected.push_back(kept.back());
   }

@@ -420,15 +420,10 @@ TEST_F(LevelFileTest, ReadsSourcesPortalsAndFireWalls) {
   EXPECT_EQ(other.firewalls[0].position, MP::MovePointD00);
 }
 
-TEST_F(LevelFileTest, MovingShootingAndPortalLinesAreNotSupportedYet) {
-  EXPECT_THAT(Described(UnsupportedYet(Load("every_line.lvl"))),
-              ElementsAre("bad.lvl:22:7: enemyMoving_LR: not supported yet",
-                          "bad.lvl:23:7: enemyMovingProyectile_Down: not supported yet",
-                          "bad.lvl:24:7: enemyMovingProyectile_Up: not supported yet",
-                          "bad.lvl:25:7: enemyStaticRotates_Proyectile: not supported yet",
-                          "bad.lvl:28:1: portal: not supported yet",
-                          "bad.lvl:29:1: portal: not supported yet"));
-  EXPECT_THAT(UnsupportedYet(Load("static_only.lvl")), IsEmpty());
+TEST_F(LevelFileTest, EveryKindAndPortalsArePlayable) {
+  for (const char* name : {"every_line.lvl", "static_only.lvl"}) {
+    EXPECT_THAT(PlayableFaults(LoadLevelFile(kFixtures + name)), IsEmpty()) << name;
+  }
 }
 
 TEST(LevelFileLoad, UnreadableFilesSayWhy) {

@@ -1,89 +1,18 @@
 // The rules of one turn, as rows of (level, moves, what the state must then say).
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "kernel_json.h"
-#include "rules/level_file.h"
-#include "rules/turn.h"
+#include "rule_rows.h"
 
 namespace {
 
 using namespace skarnwell;
-using nlohmann::json;
 
-// Three rows of five cells, every neighbour connected.
-constexpr const char* kBoard = R"(board
-A  .  .  .  .  .  .  .  .  .
-
-B  o--o--o--o--o  .  .  .  .
-   |  |  |  |  |
-C  o--o--o--o--o  .  .  .  .
-   |  |  |  |  |
-D  o--o--o--o--o  .  .  .  .
-
-E  .  .  .  .  .  .  .  .  .
-end
-)";
-
-rules::Level LevelOf(const std::string& lines) {
-  const LevelFileResult parsed = ParseLevelFile("level 0\n" + lines + kBoard, "case.lvl");
-  EXPECT_TRUE(parsed.Ok()) << (parsed.Ok() ? "" : parsed.errors[0].Describe("case.lvl"));
-  return rules::MakeLevel(parsed.description);
-}
-
-std::optional<rules::Direction> DirectionNamed(const std::string& word) {
-  for (rules::Direction direction : rules::kDirections) {
-    if (rules::Name(direction) == word) return direction;
-  }
-  return std::nullopt;
-}
-
-// Plays the words ("right", "up", or "undo" back to the state before) from the start.
-rules::State Play(const rules::Level& level, const std::string& moves) {
-  std::vector<rules::State> kept{level.start};
-  std::istringstream words(moves);
-  for (std::string word; words >> word;) {
-    if (word == "undo") {
-      if (kept.size() > 1) kept.pop_back();
-      kept.back() = rules::AfterUndo(kept.back());
-      continue;
-    }
-    const auto direction = DirectionNamed(word);
-    const rules::Move move = rules::Move::Step(direction.value());
-    EXPECT_TRUE(rules::LegalMoves(level, kept.back()).Contains(move)) << word << " in " << moves;
-    kept.push_back(rules::Step(level, kept.back(), move).state);
-  }
-  return kept.back();
-}
-
-// Every key the expectation names has that value; arrays are matched element by element.
-void ExpectIncludes(const json& actual, const json& expected, const std::string& where) {
-  if (expected.is_object()) {
-    for (const auto& [key, value] : expected.items()) {
-      ASSERT_TRUE(actual.contains(key)) << where << key;
-      ExpectIncludes(actual[key], value, where + key + ".");
-    }
-  } else if (expected.is_array() && !expected.empty() && expected[0].is_object()) {
-    ASSERT_EQ(actual.size(), expected.size()) << where;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      ExpectIncludes(actual[i], expected[i], where + std::to_string(i) + ".");
-    }
-  } else {
-    EXPECT_EQ(actual, expected) << where;
-  }
-}
-
-struct Case {
-  const char* name;
-  const char* level;  // the lines besides `level` and the board
-  const char* moves;
-  const char* expected;  // JSON: the keys that matter
-};
+using rules_test::Case;
+using rules_test::LevelOf;
+using rules_test::Play;
 
 const Case kCases[] = {
     // Stepping onto enemies.
@@ -169,12 +98,7 @@ const Case kCases[] = {
 };
 
 TEST(RulesTurn, RowsOfRules) {
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
-    const rules::Level level = LevelOf(c.level);
-    const rules::State state = Play(level, c.moves);
-    ExpectIncludes(rules_test::KernelJson(level, state), json::parse(c.expected), "");
-  }
+  for (const Case& c : kCases) rules_test::ExpectRow(c);
 }
 
 TEST(RulesTurn, LegalMovesFollowConnectionsAndEndWithTheLevel) {

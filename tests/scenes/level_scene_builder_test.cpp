@@ -404,9 +404,10 @@ TEST_F(LevelSceneTest, ABadLevelFileGivesTheErrorObjectAndOneLineEach) {
        {"levels/area0/level00.lvl:2:1: 'level' is already given on line 1",
         "levels/area0/level00.lvl:5:10: 'Q09' is not a cell (A00 to E08)",
         "levels/area0/level00.lvl:1:1: missing 'board' block"}},
-      {"not playable yet",
-       kTinyLevel + "enemy enemyMoving_LR D00 facingRight\n",
-       {"levels/area0/level00.lvl:23:7: enemyMoving_LR: not supported yet"}},
+      {"a shooter that cannot be set up",
+       kTinyLevel + "enemy enemyMovingProyectile_LR D00 facingRight\n",
+       {"levels/area0/level00.lvl:23:7: a moving shooter needs 'shoots' and a direction (or "
+        "'shoots None')"}},
   };
   for (const BadLevelCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,0 +1,111 @@
+#pragma once
+
+// Helpers for the rules written as rows of (level, moves, what the state must then say).
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "kernel_json.h"
+#include "rules/level_file.h"
+#include "rules/turn.h"
+
+namespace rules_test {
+
+// Three rows of five cells, every neighbour connected.
+inline constexpr const char* kThreeRows = R"(board
+A  .  .  .  .  .  .  .  .  .
+
+B  o--o--o--o--o  .  .  .  .
+   |  |  |  |  |
+C  o--o--o--o--o  .  .  .  .
+   |  |  |  |  |
+D  o--o--o--o--o  .  .  .  .
+
+E  .  .  .  .  .  .  .  .  .
+end
+)";
+
+// The level of a few lines and a board. The loaders' check for what the game cannot play yet is
+// left out on purpose: the kernel plays every kind.
+inline skarnwell::rules::Level LevelOf(const std::string& lines, const char* board = kThreeRows) {
+  const skarnwell::LevelFileResult parsed =
+      skarnwell::ParseLevelFile("level 0\n" + lines + board, "case.lvl");
+  EXPECT_TRUE(parsed.Ok()) << (parsed.Ok() ? "" : parsed.errors[0].Describe("case.lvl"));
+  return skarnwell::rules::MakeLevel(parsed.description);
+}
+
+inline std::optional<skarnwell::rules::Direction> DirectionNamed(const std::string& word) {
+  for (skarnwell::rules::Direction direction : skarnwell::rules::kDirections) {
+    if (skarnwell::rules::Name(direction) == word) return direction;
+  }
+  return std::nullopt;
+}
+
+// Plays the words ("right", "up", or "undo" back to the state before) from `start`.
+inline skarnwell::rules::State Play(const skarnwell::rules::Level& level,
+                                    const skarnwell::rules::State& start,
+                                    const std::string& moves) {
+  namespace rules = skarnwell::rules;
+  std::vector<rules::State> kept{start};
+  std::istringstream words(moves);
+  for (std::string word; words >> word;) {
+    if (word == "undo") {
+      if (kept.size() > 1) kept.pop_back();
+      kept.back() = rules::AfterUndo(kept.back());
+      continue;
+    }
+    const auto direction = DirectionNamed(word);
+    const rules::Move move = rules::Move::Step(direction.value());
+    EXPECT_TRUE(rules::LegalMoves(level, kept.back()).Contains(move)) << word << " in " << moves;
+    kept.push_back(rules::Step(level, kept.back(), move).state);
+  }
+  return kept.back();
+}
+
+inline skarnwell::rules::State Play(const skarnwell::rules::Level& level,
+                                    const std::string& moves) {
+  return Play(level, level.start, moves);
+}
+
+// Every key the expectation names has that value; arrays are matched element by element.
+inline void ExpectIncludes(const nlohmann::json& actual, const nlohmann::json& expected,
+                           const std::string& where) {
+  if (expected.is_object()) {
+    for (const auto& [key, value] : expected.items()) {
+      ASSERT_TRUE(actual.contains(key)) << where << key;
+      ExpectIncludes(actual[key], value, where + key + ".");
+    }
+  } else if (expected.is_array() && !expected.empty() && expected[0].is_object()) {
+    ASSERT_EQ(actual.size(), expected.size()) << where;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      ExpectIncludes(actual[i], expected[i], where + std::to_string(i) + ".");
+    }
+  } else {
+    EXPECT_EQ(actual, expected) << where;
+  }
+}
+
+// A rule as a row: the level's lines besides `level` and the board, the moves, and the JSON keys
+// that matter afterwards.
+struct Case {
+  const char* name;
+  const char* level;
+  const char* moves;
+  const char* expected;
+  const char* board = kThreeRows;
+};
+
+inline void ExpectRow(const Case& c) {
+  SCOPED_TRACE(c.name);
+  const skarnwell::rules::Level level = LevelOf(c.level, c.board);
+  const skarnwell::rules::State state = Play(level, c.moves);
+  ExpectIncludes(KernelJson(level, state), nlohmann::json::parse(c.expected), "");
+}
+
+}  // namespace rules_test
