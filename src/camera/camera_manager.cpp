@@ -49,7 +49,12 @@ void CameraManager::Update() {
 }
 
 BoardView CameraManager::CurrentView() const {
-  return ChooseBoardView(GetEngine().GetScreen(), BoardExtent{});
+  const platform::Screen screen = GetEngine().GetScreen();
+  if (screen.width != viewFor_.width || screen.height != viewFor_.height) {
+    view_ = ChooseBoardView(screen, BoardExtent{});
+    viewFor_ = screen;
+  }
+  return view_;
 }
 
 void CameraManager::CameraInitialPosition() {

@@ -69,6 +69,10 @@ class CameraManager : public platform::Behaviour {
   std::uint64_t glidesStarted_ = 0;
   std::uint64_t newestFinishedGlide_ = 0;
   platform::Screen framedFor_{0, 0};
+  // The view is a function of the screen alone; kept so glides and the display do not choose it
+  // again every step.
+  mutable BoardView view_{};
+  mutable platform::Screen viewFor_{0, 0};
 };
 
 }  // namespace skarnwell

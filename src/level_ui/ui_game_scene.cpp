@@ -82,7 +82,9 @@ void UIGameScene::Awake() {
 }
 
 void UIGameScene::Update() {
-  Arrange();
+  // Only a new window size moves the display's parts.
+  const platform::Screen screen = GetEngine().GetScreen();
+  if (screen.width != arrangedFor_.width || screen.height != arrangedFor_.height) Arrange();
   KeepBannerWordsOnThePlaque();
 }
 
@@ -106,6 +108,7 @@ void UIGameScene::Arrange() {
   if (camera_ == nullptr) return;
   const BoardView view = camera_->CurrentView();
   const platform::Screen screen = GetEngine().GetScreen();
+  arrangedFor_ = screen;
   arrangement_.Apply(*this, view.shape,
                      {static_cast<float>(screen.width) / view.interfaceScale,
                       static_cast<float>(screen.height) / view.interfaceScale});

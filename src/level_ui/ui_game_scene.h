@@ -177,6 +177,7 @@ class UIGameScene : public platform::Behaviour {
   void KeepBannerWordsOnThePlaque();
 
   HudArrangement arrangement_;
+  platform::Screen arrangedFor_{0, 0};  // the screen of the last arrangement
   CameraManager* camera_ = nullptr;
   // Segment 1, 2 or 3; nullptr otherwise.
   platform::SceneObject* EnergySegment(int32_t segment) const;

@@ -16,7 +16,13 @@ void PixelPerfectCamera::SetReferenceResolution(int width, int height) {
 
 int PixelPerfectCamera::PixelRatio() const {
   const Screen& screen = GetEngine().GetScreen();
-  if (rule_) return std::max(rule_(screen), 1);
+  if (rule_) {
+    if (screen.width != ruledFor_.width || screen.height != ruledFor_.height) {
+      ruledRatio_ = std::max(rule_(screen), 1);
+      ruledFor_ = screen;
+    }
+    return ruledRatio_;
+  }
   const int ratio = std::min(screen.width / referenceWidth_, screen.height / referenceHeight_);
   return std::max(ratio, 1);
 }

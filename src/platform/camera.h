@@ -41,7 +41,11 @@ class PixelPerfectCamera : public Behaviour {
 
   // Replaces the reference resolution's rule; answers below 1 count as 1. An empty rule brings
   // the reference back.
-  void SetPixelRatioRule(std::function<int(Screen)> rule) { rule_ = std::move(rule); }
+  // The rule is a function of the screen alone, so its answer is kept until the screen changes.
+  void SetPixelRatioRule(std::function<int(Screen)> rule) {
+    rule_ = std::move(rule);
+    ruledFor_ = {0, 0};
+  }
 
   // From the engine's screen as it is now.
   int PixelRatio() const;
@@ -56,6 +60,8 @@ class PixelPerfectCamera : public Behaviour {
   void LateUpdate() override;
 
  private:
+  mutable Screen ruledFor_{0, 0};  // the screen the kept answer is for; {0, 0}: none yet
+  mutable int ruledRatio_ = 1;
   int referenceWidth_ = 320;
   int referenceHeight_ = 180;
   std::function<int(Screen)> rule_;
