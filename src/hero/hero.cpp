@@ -726,6 +726,8 @@ void Hero::InputSpecialSkillUIActivate() {
     uiGameCanvas->UISkillSelection->SetActive(true);
   }
   if (UISkillSelection* panel = SkillPanel(uiGameCanvas)) {
+    // The skills learned are read at level start, after the panel was built.
+    panel->SetUpSkillSelectionUIButtons(gameLogicAccess->availableSkills);
     panel->UpdateSkillSelectionUIButtons();
     panel->UISkillSelectionAnimationStart();
     panel->DisableButtonsSelection();
