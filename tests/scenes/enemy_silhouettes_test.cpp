@@ -156,9 +156,7 @@ class SilhouettesTest : public testing::Test {
 
 // Every look with pictures of its own, and the rotating sentinel in its ring.
 std::vector<EnemyLook> Looks() {
-  std::vector<EnemyLook> looks(std::begin(art_data::kOwnLooks), std::end(art_data::kOwnLooks));
-  looks.push_back(art_data::kRotating);
-  return looks;
+  return art_data::AllLooks();
 }
 
 // At phone size, two kinds differ by at least this many half-size pixels (a block of 2 x 2

@@ -230,8 +230,7 @@ TEST(EnemyClipsTest, StatesEndOnTheRestingPictureOfTheirFacing) {
       {"ChangeDirectionB", "Side", "Down", "Top"},
   };
   constexpr std::string_view kDazed[] = {"Stunned", "Stunned01", "Stunned02"};
-  std::vector<EnemyLook> kinds(std::begin(art_data::kOwnLooks), std::end(art_data::kOwnLooks));
-  kinds.push_back(art_data::kRotating);
+  std::vector<EnemyLook> kinds = art_data::AllLooks();
   kinds.push_back({"EnemyMovingProyectile", "EnemyMovingProyectile"});  // the row shooter's look
   for (EnemyLook kind : kinds) {
     SCOPED_TRACE(kind.set);
@@ -342,9 +341,7 @@ TEST(SkillEffectClipsTest, EveryEffectTheSkillsStartShowsAPicture) {
 // A stunned enemy of every kind sways on its dazed frames while the stun lasts, whatever it
 // faces, and the exit starts from them.
 TEST(EnemyStunClipsTest, EveryKindPlaysItsDazedFramesWhenStunned) {
-  std::vector<EnemyLook> kinds(std::begin(art_data::kOwnLooks), std::end(art_data::kOwnLooks));
-  kinds.push_back(art_data::kRotating);
-  for (EnemyLook kind : kinds) {
+  for (EnemyLook kind : art_data::AllLooks()) {
     SCOPED_TRACE(kind.set);
     for (std::string_view facing : kFacingWords) {
       for (std::string_view state : {"Stunned", "Stunned01", "Stunned02", "StunnedExit"}) {
