@@ -233,4 +233,10 @@ TurnResult Step(const Level& level, const State& state, Move move) {
   return result;
 }
 
+State AfterUndo(const Level& level, State previous) {
+  previous.hero.facing = previous.hero.sideFacing;
+  previous.goalOpen = previous.defeated >= level.enemiesDefeatedGoal;
+  return previous;
+}
+
 }  // namespace skarnwell::rules

@@ -24,4 +24,10 @@ MoveList LegalMoves(const Level& level, const State& state);
 // be one of LegalMoves(level, state).
 TurnResult Step(const Level& level, const State& state, Move move);
 
+// The state an undo returns to when a turn was taken back and `previous` is the newest turn kept:
+// the hero looks the way the turn recorded (its last side facing). The pedestal, once opened,
+// closes only when the tally falls below the goal, so a level that asks for no defeats keeps it
+// open even back at the start.
+State AfterUndo(const Level& level, State previous);
+
 }  // namespace skarnwell::rules

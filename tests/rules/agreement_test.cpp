@@ -63,7 +63,7 @@ Walk RandomWalk(const Level& level, unsigned seed) {
       // At the start there is nothing to take back.
       if (kept.size() > 1) {
         kept.pop_back();
-        kept.back() = rules::AfterUndo(kept.back());
+        kept.back() = rules::AfterUndo(level, kept.back());
       }
       walk.commands.push_back("undo");
     } else {

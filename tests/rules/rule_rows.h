@@ -56,8 +56,11 @@ inline skarnwell::rules::State Play(const skarnwell::rules::Level& level,
   std::istringstream words(moves);
   for (std::string word; words >> word;) {
     if (word == "undo") {
-      if (kept.size() > 1) kept.pop_back();
-      kept.back() = rules::AfterUndo(kept.back());
+      // At the start there is nothing to take back.
+      if (kept.size() > 1) {
+        kept.pop_back();
+        kept.back() = rules::AfterUndo(level, kept.back());
+      }
       continue;
     }
     const auto direction = DirectionNamed(word);
