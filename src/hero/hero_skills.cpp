@@ -238,9 +238,10 @@ platform::Sequence HeroSpecialSkills::HeroSpecialSkillLightningStrike() {
     self.StartSequence(self.cameraManager->CameraShake(1.7f, false));
   co_await platform::WaitSeconds{1};
 
+  // Set before the loop, so a board without enemies still hands the turn back below.
+  logic->gameState = GameStates::OnActionState;
   for (const GameLogic::EnemyInLevel& entry : logic->enemiesInLevel) {
     EnemyBase* enemy = entry.enemyBase;
-    logic->gameState = GameStates::OnActionState;
     if (enemy == nullptr || !enemy->enemyIsAlive || !OnCell(entry, target)) continue;
     Log().Write(entry.enemyObject->Name() + " defeated by Lightning Strike");
     enemy->enemyIsAlive = false;
