@@ -23,6 +23,7 @@
 #include "menus/ui_general_button_hex.h"
 #include "platform/animation_player.h"
 #include "platform/engine.h"
+#include "platform/ui_button.h"
 #include "platform/event_system.h"
 #include "platform/particle_emitter.h"
 #include "platform/resources.h"
@@ -726,6 +727,8 @@ void Hero::InputSpecialSkillUIActivate() {
     uiGameCanvas->UISkillSelection->SetActive(true);
   }
   if (UISkillSelection* panel = SkillPanel(uiGameCanvas)) {
+    // The skills learned are read at level start, after the panel was built.
+    panel->SetUpSkillSelectionUIButtons(gameLogicAccess->availableSkills);
     panel->UpdateSkillSelectionUIButtons();
     panel->UISkillSelectionAnimationStart();
     panel->DisableButtonsSelection();
@@ -744,6 +747,15 @@ void Hero::InputSpecialSkillUIDeactivate() {
   gameLogicAccess->gameState = heroSpecialSkill != HeroSpecialSkillsList::none
                                    ? GameStates::OnHoldSpecialSkillsState
                                    : GameStates::OnHoldState;
+  // A tap on cancel while the panel was open was refused yet played the click look, which leaves
+  // the button unpressable: back to the chosen skill, the button is live again.
+  if (heroSpecialSkill != HeroSpecialSkillsList::none && uiGameScene != nullptr) {
+    auto* button = platform::ComponentOf<platform::Button>(uiGameScene->uiCancelSkillButton);
+    auto* cancel = platform::ComponentOf<UIGeneralButtonHex>(uiGameScene->uiCancelSkillButton);
+    if (button != nullptr && cancel != nullptr && !button->Interactable()) {
+      cancel->ButtonStartSetUp();
+    }
+  }
 }
 
 namespace {

@@ -85,8 +85,10 @@ Walk RandomWalk(const Level& level, unsigned seed, bool skills = false) {
       if (now.outcome != rules::Outcome::playing) {
         now = rules::AfterUndo(level, kept.back());
       } else if (kept.size() > 1) {
-        // At the start there is nothing to take back.
         kept.pop_back();
+        now = rules::AfterUndo(level, kept.back());
+      } else if (!(now == kept.back())) {
+        // A skill used before the first turn ended is taken back to the level's start.
         now = rules::AfterUndo(level, kept.back());
       }
       walk.commands.push_back("undo");
@@ -137,13 +139,19 @@ Level LevelOf(const std::string& file) {
   return rules::MakeLevel(LoadLevelFile(file).description);
 }
 
-// The skills the level scene offers, as its first line lists them (none while it lists none);
-// walks use skills only on levels that set their costs, so a level designer's numbers are met too.
-int SkillsOffered(const std::string& file) {
-  if (LoadLevelFile(file).description.costsAt.line == 0) return 0;
-  const auto run = sim_test::RunScript(file, "");
-  if (run.lines.empty() || !run.lines[0].contains("skills")) return 0;
-  return static_cast<int>(run.lines[0]["skills"].size());
+// Walks use skills only on levels that set their costs, so a level designer's numbers are met too;
+// there the saved progress has taught all four.
+bool WalksWithSkills(const std::string& file) {
+  return LoadLevelFile(file).description.costsAt.line != 0;
+}
+
+std::vector<std::string> AllSkillsLearned() {
+  std::vector<std::string> args;
+  for (const char* level : {"5", "15", "30", "40"}) {
+    args.push_back("--set");
+    args.push_back(std::string("LevelFinishedData_") + level + "=1");
+  }
+  return args;
 }
 
 class RulesAgreement : public testing::TestWithParam<std::string> {};
@@ -151,11 +159,14 @@ class RulesAgreement : public testing::TestWithParam<std::string> {};
 TEST_P(RulesAgreement, KernelAndLevelSceneAgreeAfterEveryTurn) {
   const std::string& file = GetParam();
   Level level = LevelOf(file);
-  const int skills = SkillsOffered(file);
-  level.learnedSkills = static_cast<uint8_t>(skills);
+  const bool skills = WalksWithSkills(file);
+  level.learnedSkills = skills ? 4 : 0;
+  const std::vector<std::string> progress =
+      skills ? AllSkillsLearned() : std::vector<std::string>{};
   for (unsigned seed = 1; seed <= kSeedsPerLevel; ++seed) {
-    const Walk walk = RandomWalk(level, seed, skills > 0);
-    const auto run = sim_test::RunScript(file, Joined(walk.commands, walk.commands.size()));
+    const Walk walk = RandomWalk(level, seed, skills);
+    const auto run =
+        sim_test::RunScript(file, Joined(walk.commands, walk.commands.size()), progress);
     ASSERT_EQ(run.exitCode, 0) << file << " seed " << seed << ": " << run.err;
     ASSERT_EQ(run.lines.size(), walk.commands.size() + 1) << file << " seed " << seed;
     ASSERT_EQ(rules_test::GameJson(run.lines[0]), rules_test::KernelJson(level, level.start))
