@@ -81,8 +81,10 @@ inline skarnwell::rules::State Play(const skarnwell::rules::Level& level,
       if (now.outcome != rules::Outcome::playing && now.outcome != rules::Outcome::won) {
         now = rules::AfterUndo(level, kept.back());
       } else if (kept.size() > 1) {
-        // At the start there is nothing to take back.
         kept.pop_back();
+        now = rules::AfterUndo(level, kept.back());
+      } else if (!(now == kept.back())) {
+        // A skill used before the first turn ended is taken back to the level's start.
         now = rules::AfterUndo(level, kept.back());
       }
       continue;
