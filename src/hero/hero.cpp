@@ -23,11 +23,11 @@
 #include "menus/ui_general_button_hex.h"
 #include "platform/animation_player.h"
 #include "platform/engine.h"
-#include "platform/ui_button.h"
 #include "platform/event_system.h"
 #include "platform/particle_emitter.h"
 #include "platform/resources.h"
 #include "platform/sprite_renderer.h"
+#include "platform/ui_button.h"
 #include "rules/challenges.h"
 #include "turn/game_logic.h"
 
