@@ -237,6 +237,8 @@ MoveList LegalMoves(const Level& level, const State& state) {
     const Cell to = here.StepTowards(direction);
     if (to != kNoCell && level.At(to).active) moves.Add(Move::Step(direction));
   }
+  // The skill panel opens only with energy left, whatever a skill costs.
+  if (state.hero.energy <= 0) return moves;
   for (int s = 1; s <= level.learnedSkills; ++s) {
     const auto skill = static_cast<HeroSpecialSkillsList>(s);
     if (state.hero.energy >= level.skillCost[s]) AddSkillMoves(level, state, skill, moves);

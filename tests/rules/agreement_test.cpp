@@ -16,6 +16,7 @@
 #include "kernel_json.h"
 #include "rules/level_file.h"
 #include "rules/turn.h"
+#include "turn_history.h"
 
 namespace {
 
@@ -69,10 +70,10 @@ void AddSkillCommands(const rules::Move& move, Walk& walk) {
 // the whole turn it belongs to.
 Walk RandomWalk(const Level& level, unsigned seed, bool skills = false) {
   std::mt19937 random(seed);
-  std::vector<State> kept{level.start};
-  State now = level.start;
+  rules_test::TurnHistory history(level.start);
   Walk walk;
   for (int i = 0; i < kCommandsPerWalk; ++i) {
+    const State now = history.Now();
     if (now.outcome == rules::Outcome::won) break;
     std::vector<rules::Move> steps, skillMoves;
     for (const rules::Move& move : rules::LegalMoves(level, now)) {
@@ -82,15 +83,7 @@ Walk RandomWalk(const Level& level, unsigned seed, bool skills = false) {
     const bool undo =
         (steps.empty() && skillMoves.empty()) || std::bernoulli_distribution(kUndoChance)(random);
     if (undo) {
-      if (now.outcome != rules::Outcome::playing) {
-        now = rules::AfterUndo(level, kept.back());
-      } else if (kept.size() > 1) {
-        kept.pop_back();
-        now = rules::AfterUndo(level, kept.back());
-      } else if (!(now == kept.back())) {
-        // A skill used before the first turn ended is taken back to the level's start.
-        now = rules::AfterUndo(level, kept.back());
-      }
+      history.Undo(level);
       walk.commands.push_back("undo");
     } else {
       const bool skill =
@@ -100,11 +93,7 @@ Walk RandomWalk(const Level& level, unsigned seed, bool skills = false) {
           pool[std::uniform_int_distribution<int>(0, static_cast<int>(pool.size()) - 1)(random)];
       // The cell stepped onto, not where the turn leaves the hero: a portal carries him on.
       const rules::Cell onto = level.At(now.hero.cell).Neighbour(move.direction);
-      const rules::TurnResult turn = rules::Step(level, now, move);
-      now = turn.state;
-      const bool lost =
-          now.outcome != rules::Outcome::playing && now.outcome != rules::Outcome::won;
-      if (!turn.turnGoesOn && !lost) kept.push_back(now);
+      history.Play(rules::Step(level, now, move));
       if (skill) {
         AddSkillCommands(move, walk);
       } else {
@@ -114,7 +103,7 @@ Walk RandomWalk(const Level& level, unsigned seed, bool skills = false) {
                                     : "swipe " + std::string(rules::Name(move.direction)));
       }
     }
-    walk.expected.push_back(now);
+    walk.expected.push_back(history.Now());
   }
   return walk;
 }

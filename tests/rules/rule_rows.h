@@ -14,6 +14,7 @@
 #include "kernel_json.h"
 #include "rules/level_file.h"
 #include "rules/turn.h"
+#include "turn_history.h"
 
 namespace rules_test {
 
@@ -66,37 +67,25 @@ inline skarnwell::rules::Move SkillMoveNamed(const skarnwell::rules::Level& leve
       skill == skarnwell::HeroSpecialSkillsList::flashMove ? side : rules::Direction::up);
 }
 
-// Plays the words ("right", "up", "flashMove:C02", or "undo") from `start`. The history keeps each
-// turn's end; a skill that lets the turn go on changes only the state in play, and an undo goes
-// back past its whole turn (after a defeat: back to the turn's start).
+// Plays the words ("right", "up", "flashMove:C02", or "undo") from `start`.
 inline skarnwell::rules::State Play(const skarnwell::rules::Level& level,
                                     const skarnwell::rules::State& start,
                                     const std::string& moves) {
   namespace rules = skarnwell::rules;
-  std::vector<rules::State> kept{start};
-  rules::State now = start;
+  TurnHistory history(start);
   std::istringstream words(moves);
   for (std::string word; words >> word;) {
     if (word == "undo") {
-      if (now.outcome != rules::Outcome::playing && now.outcome != rules::Outcome::won) {
-        now = rules::AfterUndo(level, kept.back());
-      } else if (kept.size() > 1) {
-        // At the start there is nothing to take back.
-        kept.pop_back();
-        now = rules::AfterUndo(level, kept.back());
-      }
+      history.Undo(level);
       continue;
     }
     const auto direction = DirectionNamed(word);
     const rules::Move move =
-        direction ? rules::Move::Step(*direction) : SkillMoveNamed(level, now, word);
-    EXPECT_TRUE(rules::LegalMoves(level, now).Contains(move)) << word << " in " << moves;
-    const rules::TurnResult turn = rules::Step(level, now, move);
-    now = turn.state;
-    const bool lost = now.outcome != rules::Outcome::playing && now.outcome != rules::Outcome::won;
-    if (!turn.turnGoesOn && !lost) kept.push_back(now);
+        direction ? rules::Move::Step(*direction) : SkillMoveNamed(level, history.Now(), word);
+    EXPECT_TRUE(rules::LegalMoves(level, history.Now()).Contains(move)) << word << " in " << moves;
+    history.Play(rules::Step(level, history.Now(), move));
   }
-  return now;
+  return history.Now();
 }
 
 inline skarnwell::rules::State Play(const skarnwell::rules::Level& level,

@@ -102,6 +102,12 @@ const Case kCases[] = {
      "enemy enemyMoving_LR C04 facingLeft\n",
      "up stunSpark:C03 down undo",
      R"({"turn":1,"hero":{"cell":"B00","energy":2},"enemies":[{"cell":"C03","stun":0}]})"},
+    {"an undo before the first turn ends takes the skills back to the start",
+     "defeat 1\ngoal D04\ntreasure B04\nhero C00 facingRight\nenergy 3\n"
+     "enemy enemyMoving_LR C04 facingLeft\nenemy enemyStatic D02 facingLeft\n",
+     "stunSpark:C04 lightningStrike:D02 undo",
+     R"({"state":"OnHoldState","turn":0,"hero":{"energy":3},
+         "enemies":[{"stun":0},{"alive":true}],"defeated":0,"goalOpen":false})"},
     {"two skills in one turn while energy lasts",
      "defeat 1\ngoal D04\ntreasure B04\nhero C00 facingRight\nenergy 3\n"
      "enemy enemyMoving_LR C04 facingLeft\nenemy enemyStatic D02 facingLeft\n",
@@ -182,6 +188,7 @@ TEST(RulesSkills, EnergyCostsAndLearnedSkillsDecideWhatIsOffered) {
        {stationary, flashMove, stunSpark, lightningStrike}},
       {"only the learned ones", "energy 3\n", 2, {stationary, flashMove}},
       {"the level's own costs", "energy 1\ncosts 2 0 2 1\n", 4, {flashMove, lightningStrike}},
+      {"a free skill still needs energy left", "energy 0\ncosts 0 0 0 0\n", 4, {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
