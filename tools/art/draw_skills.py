@@ -197,12 +197,20 @@ def hero_file():
 
 
 def diamond(c, cx, cy, r, key):
-    c.polygon([(cx - r, cy), (cx, cy - r), (cx + r, cy), (cx, cy + r)], key)
+    for y in range(int(cy - r) - 1, int(cy + r) + 2):
+        for x in range(int(cx - r) - 1, int(cx + r) + 2):
+            if abs(x - cx) + abs(y - cy) <= r:
+                c.set(x, y, key)
+
+
+# The board's cursors fill this box, a little inside the floor tile.
+CURSOR_W, CURSOR_H = 32, 24
 
 
 def skill_cursor_idle():
-    c = Canvas(36, 27)
-    for cx, cy in ((17.5, 3), (17.5, 23), (3, 13), (32, 13)):
+    c = Canvas(CURSOR_W, CURSOR_H)
+    mx, my = (CURSOR_W - 1) / 2, (CURSOR_H - 1) / 2
+    for cx, cy in ((mx, 3.5), (mx, CURSOR_H - 4.5), (3.5, my), (CURSOR_W - 4.5, my)):
         diamond(c, cx, cy, 3, "y")
         diamond(c, cx, cy, 1, "w")
     c.outline()
@@ -210,21 +218,20 @@ def skill_cursor_idle():
 
 
 def skill_cursor_active():
-    c = Canvas(36, 27)
+    c = Canvas(CURSOR_W, CURSOR_H)
+    mx, my, right, bottom = (CURSOR_W - 1) / 2, CURSOR_H // 2, CURSOR_W - 2, CURSOR_H - 1
     # a diamond frame round the cell
-    outer = [(1, 13), (17.5, 0), (34, 13), (17.5, 26)]
-    inner = [(5, 13), (17.5, 3), (30, 13), (17.5, 23)]
-    c.polygon(outer, "y")
-    c.polygon(inner, ".")
+    c.polygon([(1, my), (mx, 0), (right, my), (mx, bottom)], "y")
+    c.polygon([(5, my), (mx, 3), (right - 4, my), (mx, bottom - 3)], ".")
     # chevrons pointing in from each side
+    left_tip, right_tip, top_tip, bottom_tip = 8, CURSOR_W - 9, 6, CURSOR_H - 7
     for d in range(3):
         for t in range(-2 + d, 3 - d):
-            c.set(8 + d, 13 + t, "w")
-            c.set(27 - d, 13 + t, "w")
-            c.set(17 + t, 6 + d, "w")
-            c.set(18 + t, 6 + d, "w")
-            c.set(17 + t, 20 - d, "w")
-            c.set(18 + t, 20 - d, "w")
+            c.set(left_tip + d, my + t, "w")
+            c.set(right_tip - d, my + t, "w")
+            for x in (int(mx) + t, int(mx) + 1 + t):
+                c.set(x, top_tip + d, "w")
+                c.set(x, bottom_tip - d, "w")
     c.outline()
     return c
 
