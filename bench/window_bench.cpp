@@ -1,20 +1,26 @@
-// The window's frame: one update and one draw of an example level at 1280 x 720 with the
-// software renderer, against the 16.7 ms frame budget.
+// The window's frame: one update and one draw of a scene at 1280 x 720 with the software
+// renderer, against the 16.7 ms frame budget.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 
 #include "app/sim_level_loader.h"
+#include "audio/audio_manager.h"
+#include "input/user_input.h"
 #include "platform/engine.h"
+#include "platform/event_system.h"
 #include "platform/resources.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/window.h"
+#include "progress/save_data.h"
 
 namespace {
 
-// One update and one draw per iteration of the level file.
-void DrawFrames(benchmark::State& state, const std::string& levelFile) {
+// Times frames of the scene `reach` brings the engine to; `reach` returns an error or "".
+void TimeWindowFrames(benchmark::State& state,
+                      const std::function<std::string(platform::Engine&)>& reach) {
   platform::sdl::SdlContext::UseHeadlessDrivers();
   platform::sdl::SdlContext context;
   std::string error;
@@ -23,15 +29,18 @@ void DrawFrames(benchmark::State& state, const std::string& levelFile) {
     state.SkipWithError(error.c_str());
     return;
   }
+  skarnwell::UserInput::ResetRunState();
+  skarnwell::SaveData::ResetRunState();
+  skarnwell::AudioManager::ResetRunState();
   platform::Engine engine;
   engine.GetScreen() = {1280, 720};
   engine.GetResources().SetPixelsWanted(true);
-  if (!skarnwell::LoadSimLevel(engine, levelFile, error)) {
+  error = reach(engine);
+  if (!error.empty()) {
     state.SkipWithError(error.c_str());
     return;
   }
   platform::sdl::Renderer renderer(window.GetRenderer());
-  engine.RunFor(3);  // past the level's start
   for (auto _ : state) {
     engine.RunFrame();
     renderer.Draw(engine);
@@ -42,14 +51,46 @@ void DrawFrames(benchmark::State& state, const std::string& levelFile) {
 }
 
 void BM_WindowFrameOfLevelOne(benchmark::State& state) {
-  DrawFrames(state, std::string(SKARNWELL_DATA_DIR) + "/levels/area1/level01.lvl");
+  TimeWindowFrames(state, [](platform::Engine& engine) {
+    std::string error;
+    if (!skarnwell::LoadSimLevel(
+            engine, std::string(SKARNWELL_DATA_DIR) + "/levels/area1/level01.lvl", error)) {
+      return error;
+    }
+    engine.RunFor(3);  // past the level's start
+    return std::string();
+  });
 }
 BENCHMARK(BM_WindowFrameOfLevelOne)->Unit(benchmark::kMillisecond);
 
 // Six movers, two shooters and a portal pair, all animated.
 void BM_WindowFrameAmongPatrols(benchmark::State& state) {
-  DrawFrames(state, std::string(SKARNWELL_BENCH_DIR) + "/levels/patrols.lvl");
+  TimeWindowFrames(state, [](platform::Engine& engine) {
+    std::string error;
+    if (!skarnwell::LoadSimLevel(engine, std::string(SKARNWELL_BENCH_DIR) + "/levels/patrols.lvl",
+                                 error)) {
+      return error;
+    }
+    engine.RunFor(3);  // past the level's start
+    return std::string();
+  });
 }
 BENCHMARK(BM_WindowFrameAmongPatrols)->Unit(benchmark::kMillisecond);
+
+// The level selection with its backdrop, ten plates, medals and bars, reached from the title.
+void BM_WindowFrameOfTheLevelSelection(benchmark::State& state) {
+  TimeWindowFrames(state, [](platform::Engine& engine) {
+    std::string error;
+    if (!skarnwell::LoadGame(engine, error)) return error;
+    engine.RunFor(6);  // past the start screens
+    engine.Events().PointerClick(engine.FindObject("TitleScreenButtonGameStart"));
+    engine.RunFor(3);  // the cover, the load, the reveal and the bars
+    if (engine.Scenes().ActiveSceneName() != "LevelSelectionScreen") {
+      return std::string("the level selection did not open");
+    }
+    return std::string();
+  });
+}
+BENCHMARK(BM_WindowFrameOfTheLevelSelection)->Unit(benchmark::kMillisecond);
 
 }  // namespace

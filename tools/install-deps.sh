@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and testing Skarnwell needs, if any are missing.
+# With --web, the browser build's packages instead (tools/web.sh).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,13 @@ packages=(
   nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core xvfb xauth
 )
+# clang-16 and its WebAssembly libraries compile the game for wasm32-wasi; node runs that build
+# headless under its WASI.
+web_packages=(
+  clang-16 lld-16 wasi-libc libc++-16-dev-wasm32 libc++abi-16-dev-wasm32 libclang-rt-16-dev-wasm32
+  cmake ninja-build nodejs
+)
+if [ "${1:-}" = "--web" ]; then packages=("${web_packages[@]}"); fi
 
 missing=()
 for package in "${packages[@]}"; do

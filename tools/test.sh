@@ -18,6 +18,9 @@ run_suite() {
 echo "== format =="
 git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run -Werror
 
+echo "== the browser build: rules, engine and game for wasm32-wasi, its title screen under WASI =="
+SKARNWELL_JOBS="$jobs" tools/web.sh check
+
 echo "== normal build =="
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 

@@ -25,19 +25,22 @@ struct Command {
 constexpr std::array kCommands{
     Command{"play", "play LEVEL_FILE [--frames N] [--save FILE]",
             "open one level file in the window (progress kept only with --save)", true},
-    Command{"sim", "sim LEVEL_FILE [--save FILE] [--set KEY=VALUE]... [--commands FILE]",
-            "run a level with no window, driven by commands", true},
+    Command{"sim", "sim [LEVEL_FILE] [--save FILE] [--set KEY=VALUE]... [--commands FILE]",
+            "run a level (none: the game from its title) with no window, driven by commands", true},
     Command{"check", "check LEVEL_FILE...", "validate level files", true},
     Command{"solve", "solve LEVEL_FILE... [--json] [--jobs N] [--max-states N]",
             "prove levels winnable and find their fewest turns", true},
-    Command{"shot", "shot LEVEL_FILE --out FILE.png [--commands FILE] [--at SECONDS] [--size WxH]",
-            "render a level to PNG without a display", true},
+    Command{"shot",
+            "shot [LEVEL_FILE] --out FILE.png [--commands FILE] [--at SECONDS] [--size WxH] "
+            "[--set KEY=VALUE]...",
+            "render a level (none: the game's screens) to PNG without a display", true},
 };
 
 void PrintHelp(std::ostream& out) {
   out << "Skarnwell: a turn-based puzzle game.\n\n"
          "usage: skarnwell [--help | --version]\n"
-         "       skarnwell [--frames N]    start the game at level 1 (--frames: close after N)\n";
+         "       skarnwell [--frames N]    start the game at the title screen (--frames: close "
+         "after N)\n";
   for (const Command& command : kCommands) {
     out << "       skarnwell " << command.synopsis << "\n"
         << "           " << command.summary << "\n";

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "app/command_line.h"
@@ -14,6 +13,7 @@
 #include "platform/persistent_store.h"
 #include "platform/process_age.h"
 #include "platform/resources.h"
+#include "platform/review_service.h"
 #include "platform/sdl/mixer_backend.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/text_words.h"
@@ -101,8 +101,8 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
       options.levelFile = arg;
     }
   }
-  if (game) options.levelFile = DefaultLevelFile();
-  if (options.levelFile.empty()) {
+  // The game needs no file: it starts at its title screen.
+  if (!game && options.levelFile.empty()) {
     error = "expected a LEVEL_FILE";
     return std::nullopt;
   }
@@ -121,25 +121,23 @@ void OpenProgress(platform::Engine& engine, const PlayOptions& options) {
   } else if (!options.saveFile.empty()) {
     store.Open(options.saveFile);
   }
-  SaveData::OnStart(store);  // what the title screen does at the start of a run
+  // A level on its own gets its progress set up here; the game's title screen does it itself.
+  if (!options.playersProgress) SaveData::OnStart(store);
 }
 
 int RunWindow(const PlayOptions& play, std::ostream& err) {
-  std::error_code missing;
-  if (play.playersProgress && !std::filesystem::exists(play.levelFile, missing)) {
-    err << "skarnwell: the first level " << platform::Escaped(play.levelFile) << " is missing"
-        << (missing ? " (" + missing.message() + ")" : std::string())
-        << "; try skarnwell play FILE\n";
-    return kExitUsage;
-  }
   platform::Engine engine(std::make_unique<platform::RealClock>());
   // A refused art or clip file, or a save that fails, must be seen by whoever plays; info lines
   // stay in the log.
   engine.Log().SetEcho(&err, platform::LogLevel::Warning);
   engine.GetResources().SetPixelsWanted(true);
   OpenProgress(engine, play);
+  // There is no store to rate the game in: a review request only writes to the log.
+  engine.SetReviewService(std::make_unique<platform::DesktopReviewService>(engine.Log()));
   std::string error;
-  if (!LoadSimLevel(engine, play.levelFile, error)) {
+  const bool loaded =
+      play.playersProgress ? LoadGame(engine, error) : LoadSimLevel(engine, play.levelFile, error);
+  if (!loaded) {
     err << error;
     return kExitUsage;
   }

@@ -13,12 +13,12 @@ namespace skarnwell {
 // What a key or controller button means to the game.
 GameKey GameKeyFor(platform::sdl::InputButton button);
 
-// The level the game opens with when no file is named: level 1.
+// Level 1's file.
 std::string DefaultLevelFile();
 
 // What a window run was asked for.
 struct PlayOptions {
-  std::string levelFile;
+  std::string levelFile;         // empty for the game, which starts at its title screen
   bool playersProgress = false;  // the game: progress in the player's own file
   std::string saveFile;          // play --save FILE; empty: progress kept in memory only
   int maxFrames = 0;             // above 0: close after that many frames
@@ -30,8 +30,9 @@ struct PlayOptions {
 std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args, bool game,
                                             std::string& error);
 
-// `skarnwell [--frames N]`: the game in a window, with the player's saved progress
-// ($SKARNWELL_SAVE, else the XDG data folder), flushed after every save and when it closes.
+// `skarnwell [--frames N]`: the game in a window from its title screen, with the player's saved
+// progress ($SKARNWELL_SAVE, else the XDG data folder), flushed after every save and when it
+// closes.
 int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // `skarnwell play LEVEL_FILE [--frames N] [--save FILE]`: one level in a window, on the real

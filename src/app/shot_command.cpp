@@ -4,8 +4,10 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/sim_options.h"
 #include "app/sim_script.h"
 #include "app/sim_session.h"
+#include "platform/localization.h"
 #include "platform/resources.h"
 #include "platform/sdl/png_shot.h"
 #include "platform/text_words.h"
@@ -40,6 +42,12 @@ bool TakeOption(const std::string& name, const std::string& value, ShotOptions& 
       error = "--at needs seconds from 0 to " + std::to_string(kLongestWaitSeconds) + ", not " +
               platform::Quote(value);
     }
+  } else if (name == "--set") {
+    const auto set = ParseSimOptions({"--set", value}, error);
+    if (set) {
+      options.storeSets.insert(options.storeSets.end(), set->storeSets.begin(),
+                               set->storeSets.end());
+    }
   } else if (name == "--size") {
     if (!ParseSize(value, options.width, options.height)) {
       error = "--size needs WIDTHxHEIGHT, not " + platform::Quote(value);
@@ -68,8 +76,8 @@ std::optional<ShotOptions> ParseShotOptions(const std::vector<std::string>& args
     }
     if (!error.empty()) return std::nullopt;
   }
-  if (options.levelFile.empty()) error = "expected a LEVEL_FILE";
-  if (error.empty() && options.outFile.empty()) error = "expected --out FILE.png";
+  // Without a level file the game runs from its title screen, so menus can be shot too.
+  if (options.outFile.empty()) error = "expected --out FILE.png";
   if (!error.empty()) return std::nullopt;
   return options;
 }
@@ -88,7 +96,14 @@ int RunShot(const std::vector<std::string>& args, std::ostream&, std::ostream& e
   std::ostream discard(nullptr);  // the state lines are sim's business
   SimOptions sim;
   sim.levelFile = options->levelFile;
+  sim.storeSets = options->storeSets;
   SimSession session(sim, discard, err);
+  if (options->atSeconds >= 0) session.StopAt(options->atSeconds);
+  // The language the title screen would pick from the stored setting; a bad index is refused
+  // with a log line and leaves the default.
+  for (const auto& [key, value] : options->storeSets) {
+    if (key == "LocData") session.GetEngine().Strings().SelectLocale(value);
+  }
   platform::Engine& engine = session.GetEngine();
   engine.GetScreen() = {options->width, options->height};
   engine.GetResources().SetPixelsWanted(true);

@@ -39,4 +39,11 @@ bool LoadSimLevel(platform::Engine& engine, const std::string& levelFile, std::s
   return true;
 }
 
+bool LoadGame(platform::Engine& engine, std::string& error) {
+  RegisterBuildList(engine.Scenes(), LevelSource::FromDataDirectory(SKARNWELL_DATA_DIR));
+  if (engine.Scenes().LoadSceneNow("TitleScreen")) return true;
+  error = "the title screen has no scene\n";
+  return false;
+}
+
 }  // namespace skarnwell

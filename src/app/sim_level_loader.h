@@ -24,4 +24,8 @@ std::string DescribeLevelErrors(const std::vector<LevelError>& errors, const std
 // false with every error as `file:line:col: message` lines in `error`.
 bool LoadSimLevel(platform::Engine& engine, const std::string& levelFile, std::string& error);
 
+// Registers the game's build list with the levels of the data directory and loads the title
+// screen, as the game starts.
+bool LoadGame(platform::Engine& engine, std::string& error);
+
 }  // namespace skarnwell

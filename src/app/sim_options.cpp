@@ -75,10 +75,6 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
       return std::nullopt;
     }
   }
-  if (options.levelFile.empty()) {
-    error = "missing LEVEL_FILE";
-    return std::nullopt;
-  }
   return options;
 }
 

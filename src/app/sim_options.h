@@ -9,7 +9,7 @@ namespace skarnwell {
 
 // What `skarnwell sim` was asked to do.
 struct SimOptions {
-  std::string levelFile;
+  std::string levelFile;                               // empty: the game from its title screen
   std::string saveFile;                                // empty: progress kept in memory only
   std::vector<std::pair<std::string, int>> storeSets;  // --set KEY=VALUE, in order
   std::string commandsFile;                            // empty: standard input

@@ -92,6 +92,10 @@ bool ParseArgument(SimCommand& command, std::string_view verb, std::string_view 
       if (ParseSimSeconds(argument, command.seconds)) return true;
       error = "wait needs a number of seconds from 0 to 3600";
       return false;
+    case Kind::Press:
+      command.name = std::string(argument);
+      if (argument.empty()) error = "press needs the name of a scene object";
+      return !argument.empty();
     default:
       return false;
   }
@@ -129,7 +133,7 @@ std::optional<SimCommand> ParseSimLine(std::string_view line, std::string& error
     return command;
   }
 
-  static constexpr std::array<std::pair<std::string_view, Kind>, 7> kArgumentWords{{
+  static constexpr std::array<std::pair<std::string_view, Kind>, 8> kArgumentWords{{
       {"swipe", Kind::Swipe},
       {"tap", Kind::Tap},
       {"point", Kind::Point},
@@ -137,6 +141,7 @@ std::optional<SimCommand> ParseSimLine(std::string_view line, std::string& error
       {"pick", Kind::Pick},
       {"key", Kind::Key},
       {"wait", Kind::Wait},
+      {"press", Kind::Press},
   }};
   for (const auto& [name, kind] : kArgumentWords) {
     if (name != verb) continue;

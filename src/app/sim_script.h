@@ -27,8 +27,9 @@ struct SimCommand {
     Menu,
     Next,
     Tutorial,
-    Key,   // key
-    Wait,  // seconds
+    Key,    // key
+    Wait,   // seconds
+    Press,  // name
   };
   enum class Direction { Up, Down, Left, Right };
   enum class KeyName { Up, Down, Left, Right, Confirm, Back, Undo, Pause, Skills };
@@ -40,6 +41,7 @@ struct SimCommand {
   int number = 0;
   KeyName key = KeyName::Confirm;
   double seconds = 0;
+  std::string name;  // the scene object a press taps
 };
 
 // Longest wait one command may ask for, and latest time a shot may be taken at; more is surely

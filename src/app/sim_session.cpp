@@ -1,5 +1,7 @@
 #include "app/sim_session.h"
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -9,6 +11,7 @@
 #include "app/command_line.h"
 #include "app/sim_level_loader.h"
 #include "app/sim_snapshot.h"
+#include "app/sim_widgets.h"
 #include "audio/audio_manager.h"
 #include "board/energy_source.h"
 #include "board/treasure_chest.h"
@@ -23,6 +26,7 @@
 #include "platform/data_files.h"
 #include "platform/event_system.h"
 #include "platform/persistent_store.h"
+#include "platform/review_service.h"
 #include "platform/text_words.h"
 #include "platform/touch_input.h"
 #include "progress/save_data.h"
@@ -106,12 +110,16 @@ bool SimSession::SetUp() {
     // The store says why in the log; progress then stays in memory and the file is untouched.
     for (const auto& line : engine_.Log().Lines()) err_ << "skarnwell sim: " << line.text << "\n";
   }
-  SaveData::OnStart(store);  // what the title screen does at the start of a run
+  // There is no store to rate the game in: a review request only writes to the log.
+  engine_.SetReviewService(std::make_unique<platform::DesktopReviewService>(engine_.Log()));
+  const bool wholeGame = options_.levelFile.empty();
+  // A level on its own gets its progress set up here; the title screen does it for the game.
+  if (!wholeGame) SaveData::OnStart(store);
   for (const auto& [key, value] : options_.storeSets) store.SetInt(key, value);
   store.SetWriteObserver([this](const std::string& key, int32_t value) { saved_[key] = value; });
 
   std::string error;
-  if (!LoadSimLevel(engine_, options_.levelFile, error)) {
+  if (wholeGame ? !LoadGame(engine_, error) : !LoadSimLevel(engine_, options_.levelFile, error)) {
     err_ << error;
     return false;
   }
@@ -128,7 +136,7 @@ int SimSession::Run(std::istream& commands, const std::string& commandsName) {
   int lineNumber = 0;
   int n = 0;
   const std::string name = platform::Escaped(commandsName);
-  for (LineRead read; (read = ReadScriptLine(commands, line)) != LineRead::End;) {
+  for (LineRead read; !ReachedStop() && (read = ReadScriptLine(commands, line)) != LineRead::End;) {
     ++lineNumber;
     if (read == LineRead::TooLong) {
       err_ << name << ":" << lineNumber << ": longer than " << kMaxScriptLineBytes
@@ -145,6 +153,10 @@ int SimSession::Run(std::istream& commands, const std::string& commandsName) {
       return kExitUsage;
     }
     Perform(*command);
+    if (!performError_.empty()) {
+      err_ << name << ":" << lineNumber << ": " << performError_ << "\n";
+      return kExitUsage;
+    }
     settled = command->kind == SimCommand::Kind::Wait || Settle();
     Print(++n, &*command, !settled);
     if (!settled) return kExitTimeout;
@@ -167,7 +179,11 @@ std::uint64_t SimSession::Fingerprint() {
   Mix(hash, engine_.Log().Lines().size());
   if (auto* recorder = engine_.Audio().Recorder()) Mix(hash, recorder->Events().size());
   GameLogic* gameLogic = CurrentGameLogic();
-  if (gameLogic == nullptr) return hash;
+  // Menus change what they show, not a level's state.
+  if (gameLogic == nullptr) {
+    Mix(hash, InterfaceFingerprint(engine_));
+    return hash;
+  }
   Mix(hash, static_cast<std::uint64_t>(gameLogic->gameState));
   Mix(hash, static_cast<std::uint64_t>(gameLogic->enemiesDefeatedInLevel));
   Mix(hash, gameLogic->goalPedestalActivated);
@@ -193,11 +209,16 @@ std::uint64_t SimSession::Fingerprint() {
   return hash;
 }
 
+bool SimSession::ReachedStop() {
+  return stopAt_ >= 0 && engine_.GetTime().TimeSinceStart() + 1e-9 >= stopAt_;
+}
+
 bool SimSession::Settle() {
   const double start = engine_.GetTime().TimeSinceStart();
   double lastChange = start;
   std::uint64_t last = Fingerprint();
   while (engine_.GetTime().TimeSinceStart() - start < kTimeoutSeconds) {
+    if (ReachedStop()) return true;
     engine_.RunFrame();
     const double now = engine_.GetTime().TimeSinceStart();
     const std::uint64_t current = Fingerprint();
@@ -327,10 +348,27 @@ void SimSession::Perform(const SimCommand& command) {
     case Kind::Key:
       KeyboardControls::HandleKey(engine_, GameKeyOf(command.key));
       break;
-    case Kind::Wait:
-      engine_.RunFor(command.seconds);
+    case Kind::Wait: {
+      const double now = engine_.GetTime().TimeSinceStart();
+      engine_.RunFor(stopAt_ >= 0 ? std::min(command.seconds, std::max(stopAt_ - now, 0.0))
+                                  : command.seconds);
+      break;
+    }
+    case Kind::Press:
+      Press(command.name);
       break;
   }
+}
+
+// A tap on the widget of a named object; an inactive one ignores it, as on screen.
+void SimSession::Press(const std::string& name) {
+  platform::SceneObject* object = FindObjectAnywhere(engine_, name);
+  if (object == nullptr) {
+    performError_ = "press: no scene object named " + platform::Quote(name) + " in " +
+                    engine_.Scenes().ActiveSceneName();
+    return;
+  }
+  if (object->ActiveInHierarchy()) PressButton(object);
 }
 
 void SimSession::Print(int n, const SimCommand* command, bool timedOut) {
@@ -339,6 +377,8 @@ void SimSession::Print(int n, const SimCommand* command, bool timedOut) {
   line["cmd"] = command != nullptr ? nlohmann::ordered_json(command->text) : nullptr;
   const nlohmann::ordered_json state = SnapshotGame(engine_);
   for (const auto& [key, value] : state.items()) line[key] = value;
+  line["buttons"] = VisibleButtons(engine_);
+  line["texts"] = VisibleTexts(engine_);
   line["log"] = engine_.Log().TakeSince(logCursor_);
   auto* recorder = engine_.Audio().Recorder();
   line["sounds"] =

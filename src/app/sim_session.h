@@ -31,6 +31,10 @@ class SimSession {
 
   platform::Engine& GetEngine() { return engine_; }
 
+  // Ends the run the moment game time reaches `seconds`, wherever the commands are, without
+  // waiting for the game to settle (`shot --at`).
+  void StopAt(double seconds) { stopAt_ = seconds; }
+
  private:
   bool SetUp();
   void Perform(const SimCommand& command);
@@ -39,8 +43,10 @@ class SimSession {
   std::uint64_t Fingerprint();
   GameLogic* CurrentGameLogic();
   void Print(int n, const SimCommand* command, bool timedOut);
+  bool ReachedStop();
 
   void Swipe(SimCommand::Direction direction);
+  void Press(const std::string& name);
   void PressButton(platform::SceneObject* button);
   platform::SceneObject* CellInputButton(MovePositionsList cell);
   platform::SceneObject* PanelButton(const char* panelObject, int index);
@@ -49,11 +55,13 @@ class SimSession {
   std::ostream& out_;
   std::ostream& err_;
   platform::Engine engine_;
+  std::string performError_;  // a command that cannot be carried out ends the run
   std::size_t logCursor_ = 0;
   std::size_t soundCursor_ = 0;
   nlohmann::ordered_json saved_ = nlohmann::ordered_json::object();
   GameLogic* gameLogic_ = nullptr;
   int gameLogicLoad_ = -1;
+  double stopAt_ = -1;  // below 0: no stop
 };
 
 // `skarnwell sim ARGS...`

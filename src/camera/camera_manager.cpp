@@ -38,6 +38,18 @@ void RaiseLayer(platform::SceneObject* layer, float z) {
 
 void CameraManager::Start() {
   UpdateBackgroundAndForegroundPosition();
+  framedFor_ = GetEngine().GetScreen();
+}
+
+void CameraManager::Update() {
+  const platform::Screen screen = GetEngine().GetScreen();
+  if (screen.width == framedFor_.width && screen.height == framedFor_.height) return;
+  framedFor_ = screen;
+  if (boardExtent) Owner().SetWorldPosition(GlideTarget(gameCameraPositionX, gameCameraPositionY));
+}
+
+BoardView CameraManager::CurrentView() const {
+  return ChooseBoardView(GetEngine().GetScreen(), BoardExtent{});
 }
 
 void CameraManager::CameraInitialPosition() {
@@ -106,7 +118,11 @@ platform::Sequence CameraManager::CameraShake(float ShakeDelay, bool xAxisVerifi
 }
 
 platform::Vector3 CameraManager::GlideTarget(float xPosition, float yPosition) const {
-  return {xPosition, yPosition + (isLevel5Rows ? offsetYPosition : 0), kRigZ};
+  const platform::Vector2 focus{xPosition, yPosition + (isLevel5Rows ? offsetYPosition : 0)};
+  if (!boardExtent) return {focus.x, focus.y, kRigZ};
+  const platform::Screen screen = GetEngine().GetScreen();
+  const platform::Vector2 framed = FrameCamera(focus, screen, CurrentView(), *boardExtent);
+  return {framed.x, framed.y, kRigZ};
 }
 
 platform::Sequence CameraManager::Glide(platform::Vector3 target, float step) {

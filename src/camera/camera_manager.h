@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "camera/board_view.h"
 #include "platform/behaviour.h"
 #include "platform/math.h"
 #include "platform/sequence.h"
@@ -26,9 +28,18 @@ class CameraManager : public platform::Behaviour {
   bool isLevel5Rows = false;
   // Upward shift of the focus in five-row levels.
   float offsetYPosition = 0.5f;
+  // The level's cells. When given, every target is framed so that all of them stay on screen
+  // clear of the heads-up display, whatever the focus points say.
+  std::optional<BoardExtent> boardExtent;
+
+  // The scale and layout for the screen as it is now; the same for every level, so the board
+  // never changes size between levels.
+  BoardView CurrentView() const;
 
   // Scene start: UpdateBackgroundAndForegroundPosition().
   void Start() override;
+  // A changed screen frames the rig again at once.
+  void Update() override;
 
   // Places the rig at the hero's start cell (called by the hero's creation step).
   void CameraInitialPosition();
@@ -57,6 +68,7 @@ class CameraManager : public platform::Behaviour {
   // an undo's fast reset is not overridden by the slower glide of the move it takes back.
   std::uint64_t glidesStarted_ = 0;
   std::uint64_t newestFinishedGlide_ = 0;
+  platform::Screen framedFor_{0, 0};
 };
 
 }  // namespace skarnwell

@@ -5,6 +5,8 @@
 #include "audio/audio_manager.h"
 #include "board/move_point.h"
 #include "hero/hero.h"
+#include "level_ui/defeat_causes.h"
+#include "level_ui/ui_game_scene.h"
 #include "platform/animation_player.h"
 #include "platform/engine.h"
 #include "platform/particle_emitter.h"
@@ -64,7 +66,8 @@ bool HeroIsOn(const Hero& hero, const SceneObject* point) {
          platform::IsSamePosition(point->WorldPosition(), hero.newPosition->WorldPosition());
 }
 
-void StrikeHero(Hero& hero, GameStates gameOverState) {
+void StrikeHero(Hero& hero, GameStates gameOverState, DefeatCauses cause) {
+  if (hero.uiGameScene != nullptr) hero.uiGameScene->UIDefeatCause(cause);
   hero.StartSequence(hero.HeroDefeatedAnimations(kHeroDefeatDelay));
   hero.HeroDefeatedActions(gameOverState);
 }
@@ -198,8 +201,10 @@ void EnemyStatic::EnemyVSHeroVerification(bool onEnemyEarlyStateVerifier) {
   if (enemyDual)
     hit = hit || HeroIsOn(*hero, NeighbourTowards(*cell, Opposite(enemyFacingDirection)));
   if (!hit) return;
-  StrikeHero(*hero, onEnemyEarlyStateVerifier ? GameStates::OnGameOverStateAlt2
-                                              : GameStates::OnGameOverState);
+  StrikeHero(
+      *hero,
+      onEnemyEarlyStateVerifier ? GameStates::OnGameOverStateAlt2 : GameStates::OnGameOverState,
+      DefeatCauseOf(enemyType));
   // A dual enemy striking backwards still shows the attack in its own facing.
   EnemyMeleeAttackStart("Attack");
 }
@@ -215,7 +220,8 @@ void EnemyStatic::FireWallStrikeVerifier(SceneObject* tile) {
   Hero* hero = FindHero(GetEngine());
   if (hero == nullptr || !hero->heroIsAlive || !HeroIsOn(*hero, tile)) return;
   const bool early = gameLogic != nullptr && gameLogic->gameState == GameStates::OnEnemyEarlyState;
-  StrikeHero(*hero, early ? GameStates::OnGameOverStateAlt2 : GameStates::OnGameOverState);
+  StrikeHero(*hero, early ? GameStates::OnGameOverStateAlt2 : GameStates::OnGameOverState,
+             DefeatCauses::fire);
 }
 
 bool EnemyStatic::EnemyFacingHeroVerification(bool portalVerifier) {

@@ -15,6 +15,7 @@
 #include "enemies/enemy_moving_directions.h"
 #include "enemies/enemy_static.h"
 #include "input/controls_game_scene.h"
+#include "level_ui/defeat_causes.h"
 #include "level_ui/ui_game_scene.h"
 #include "level_ui/ui_pause_and_game_over.h"
 #include "level_ui/ui_skill_selection.h"
@@ -307,6 +308,9 @@ Hero::FightOutcome Hero::HeroVSEnemiyVerification(bool portalVerifier) {
     const bool facing = HeroIsFacingEnemy(entry.enemyObject, entry.enemyKind, portalVerifier);
     gameLogicAccess->gameState = GameStates::OnActionState;
     if (facing && !portalVerifier) {
+      if (uiGameScene != nullptr) {
+        uiGameScene->UIDefeatCause(DefeatCauseOf(entry.enemyBase->enemyType));
+      }
       HeroAction(true, entry.enemyObject);
       return {true, 3};
     }

@@ -3,6 +3,10 @@
 #include "hero/hero.h"
 #include "input/controls_swipe_game_scene.h"
 #include "input/user_input.h"
+#include "level_ui/ui_pause_and_game_over.h"
+#include "level_ui/ui_scene_interstitials.h"
+#include "level_ui/ui_scene_tutorials.h"
+#include "menus/menu_screen.h"
 #include "platform/engine.h"
 #include "platform/event_system.h"
 #include "platform/ui_button.h"
@@ -106,7 +110,39 @@ void HandleConfirm(platform::Engine& engine, const Level& level) {
       return;
     }
   }
+  // With nothing selected (the window was opened by pointer), confirm still closes a tutorial
+  // and turns a story page.
+  if (engine.Events().SelectedObject() == nullptr) {
+    if (state == GameStates::OnTutorialState) {
+      if (auto* tutorials = engine.FindObjectOfType<UISceneTutorials>()) {
+        tutorials->TutorialClose(false);
+      }
+      return;
+    }
+    if (state == GameStates::OnInterstitialState) {
+      if (auto* story = engine.FindObjectOfType<UISceneInterstitials>()) {
+        story->InputInterstitialNext();
+      }
+      return;
+    }
+  }
   engine.Events().Submit();
+}
+
+// Back closes the window on top: the tutorials, or the pause menu (resume). False elsewhere.
+bool CloseWindowOnBack(platform::Engine& engine, const Level& level) {
+  const GameStates state =
+      level.gameLogic != nullptr ? level.gameLogic->gameState : GameStates::None;
+  if (state == GameStates::OnTutorialState) {
+    if (auto* tutorials = engine.FindObjectOfType<UISceneTutorials>())
+      tutorials->TutorialClose(false);
+    return true;
+  }
+  if (state == GameStates::OnPauseState) {
+    if (auto* menu = engine.FindObjectOfType<UIPauseAndGameOver>()) menu->InputPauseUIDeactivate();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -129,6 +165,13 @@ int KeyboardControls::SkillPanelDirection(GameKey key) {
 void KeyboardControls::HandleKey(platform::Engine& engine, GameKey key) {
   if (!UserInput::IsEnabled()) return;
   const Level level = FindLevel(engine);
+  // A menu scene decides for itself what each key means on the screen it shows.
+  if (level.gameLogic == nullptr) {
+    if (auto* menu = engine.FindObjectOfType<MenuScreen>()) {
+      menu->OnMenuKey(key);
+      return;
+    }
+  }
   switch (key) {
     case GameKey::Up:
     case GameKey::Down:
@@ -145,7 +188,7 @@ void KeyboardControls::HandleKey(platform::Engine& engine, GameKey key) {
   if (level.hero == nullptr) return;
   switch (key) {
     case GameKey::Back:
-      level.hero->InputCancel();
+      if (!CloseWindowOnBack(engine, level)) level.hero->InputCancel();
       break;
     case GameKey::Undo:
       level.hero->InputUndo();

@@ -12,8 +12,9 @@ enum class GameKey { Up, Down, Left, Right, Confirm, Back, Undo, Pause, Skills }
 
 // Turns a game key into the level's own commands, as touch controls would. Directions step the
 // hero like a swipe while the game waits for an order, and move the selection in menus; confirm
-// takes the highlighted cell or presses the selected button; back cancels a chosen skill or
-// closes the skill panel. Outside a level only menu navigation applies.
+// takes the highlighted cell or presses the selected button (with nothing selected it still
+// closes a tutorial or turns a story page); back cancels a chosen skill, closes the skill panel
+// or the tutorials, or resumes from the pause. Outside a level only menu navigation applies.
 class KeyboardControls {
  public:
   static void HandleKey(platform::Engine& engine, GameKey key);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "audio/audio_manager.h"
+#include "camera/camera_manager.h"
 #include "hero/hero.h"
 #include "input/user_input.h"
 #include "menus/ui_general_button_corner.h"
@@ -73,6 +74,41 @@ std::string TwoDigits(int32_t value) {
 
 void UIGameScene::Start() {
   UIGameSceneElementsSetUp();
+  Arrange();
+}
+
+void UIGameScene::Awake() {
+  Arrange();
+}
+
+void UIGameScene::Update() {
+  Arrange();
+  KeepBannerWordsOnThePlaque();
+}
+
+// The banner's words and its plaque come and go together: once the words are on, they take the
+// plaque's fade, so neither outlives the other.
+void UIGameScene::KeepBannerWordsOnThePlaque() {
+  if (uiIntro == nullptr || !uiIntro->ActiveInHierarchy()) return;
+  const auto* plaque = uiIntro->GetComponent<platform::Image>();
+  if (plaque == nullptr) return;
+  for (std::size_t child : {std::size_t{1}, std::size_t{2}}) {
+    auto* words = platform::ComponentOf<platform::TextLabel>(ChildOf(uiIntro, child));
+    if (words == nullptr) continue;
+    if (words->GetColor().a > 0) words->SetColor(words->GetColor().WithAlpha(plaque->GetColor().a));
+  }
+}
+
+void UIGameScene::Arrange() {
+  if (camera_ == nullptr) {
+    camera_ = platform::ComponentOf<CameraManager>(GetEngine().FindObject("MainCameraContainer"));
+  }
+  if (camera_ == nullptr) return;
+  const BoardView view = camera_->CurrentView();
+  const platform::Screen screen = GetEngine().GetScreen();
+  arrangement_.Apply(*this, view.shape,
+                     {static_cast<float>(screen.width) / view.interfaceScale,
+                      static_cast<float>(screen.height) / view.interfaceScale});
 }
 
 void UIGameScene::UIGameSceneElementsSetUp() {
@@ -88,6 +124,10 @@ void UIGameScene::UIGameSceneElementsSetUp() {
   uiEnemiesAlertAnimator = PlayerOf(uiEnemiesAlert);
   uiEnergySkillIconAnimator = PlayerOf(uiEnergySkillIcon);
   uiEnemiesIconAnimator = PlayerOf(uiEnemiesIcon);
+  // A level that starts with energy shows it from the start.
+  if (hero != nullptr && hero->heroSpecialSkillsEnergyPoints > 0) {
+    UIUpdateEnergyIndicatorImages(hero->heroSpecialSkillsEnergyPoints);
+  }
 }
 
 void UIGameScene::EnemiesDefeatedCountSetUp(int32_t enemiesToDefeat) {
@@ -116,11 +156,20 @@ void UIGameScene::EnemiesDefeatedUIUpdate(int32_t enemiesDefeatedNumber, int32_t
   }
 }
 
+constexpr platform::Color kCounterPastLimit{1, 0.5f, 0.4f, 1};
+constexpr platform::Color kCounterPlatePastLimit{0.8f, 0.45f, 0.45f, 1};
+
 void UIGameScene::UpdateStepCounter(int32_t stepsInLevel, int32_t stepsForChallenge) {
   if (uiStepsCounter == nullptr) return;
   const int32_t turns = std::clamp(stepsInLevel, 0, 99);
   const int32_t limit = std::max(stepsForChallenge, 0);
   uiStepsCounter->SetText(TwoDigits(turns) + " / " + TwoDigits(limit));
+  // Past the limit the challenge medal is gone: the counter turns ember red on a darkened plate.
+  const bool past = stepsInLevel > limit;
+  uiStepsCounter->SetColor(past ? kCounterPastLimit : platform::Color{});
+  if (auto* plate = uiStepsCounter->Owner().GetComponent<platform::Image>()) {
+    plate->SetColor(past ? kCounterPlatePastLimit : platform::Color{});
+  }
 }
 
 void UIGameScene::UIUpdateEnergyIndicatorImages(int32_t energyValue) {
@@ -431,8 +480,19 @@ void UIGameScene::UIDefeatedCoverAnimationStop() {
   uiDefeatedCover->SetActive(false);
   Disable(PlayerOf(uiDefeatedCover));
   SetAlpha(platform::ComponentOf<platform::Image>(uiDefeatedCover), 0);
-  if (auto* label = platform::ComponentOf<platform::TextLabel>(ChildOf(uiDefeatedCover, 0))) {
-    label->SetColor(label->GetColor().WithAlpha(0));
+  // Every line and its plaque, so none outlives the cover into the next defeat's fade.
+  for (std::size_t i = 0; i < uiDefeatedCover->ChildCount(); ++i) {
+    platform::SceneObject* line = uiDefeatedCover->Child(i);
+    if (auto* label = platform::ComponentOf<platform::TextLabel>(line)) {
+      label->SetColor(label->GetColor().WithAlpha(0));
+    }
+    SetAlpha(platform::ComponentOf<platform::Image>(line), 0);
+  }
+}
+
+void UIGameScene::UIDefeatCause(DefeatCauses cause) {
+  if (auto* news = platform::ComponentOf<platform::TextLabel>(ChildOf(uiDefeatedCover, 0))) {
+    news->Bind(kStringTable, std::string(DefeatCauseKey(cause)));
   }
 }
 

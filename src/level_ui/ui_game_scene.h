@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "level_ui/defeat_causes.h"
+#include "level_ui/hud_arrangement.h"
 #include "platform/behaviour.h"
 #include "platform/sequence.h"
 #include "rules/hero_skill_list.h"
@@ -18,6 +20,7 @@ class TextLabel;
 
 namespace skarnwell {
 
+class CameraManager;
 class Hero;
 
 // The level's heads-up display on "UIGameScene": banner, turn counter, enemy marks, energy bar,
@@ -74,7 +77,11 @@ class UIGameScene : public platform::Behaviour {
   Hero* hero = nullptr;
 
   // Scene start: UIGameSceneElementsSetUp().
+  // Arranges the display for the screen at creation, before the first picture.
+  void Awake() override;
   void Start() override;
+  // Rearranges the display when the screen's shape calls for it.
+  void Update() override;
 
   // Hides the skill button if asked, finds the hero and the players, greys undo, hides cancel.
   void UIGameSceneElementsSetUp();
@@ -147,6 +154,8 @@ class UIGameScene : public platform::Behaviour {
   void UiUndoCoverAnimation();
   void UIDefeatedCoverAnimation();
   void UIDefeatedCoverAnimationStop();
+  // The defeat cover's first line names what struck the hero; called before the cover shows.
+  void UIDefeatCause(DefeatCauses cause);
   // After the delay, the positive or negative feedback (negative also shows the defeat cover).
   platform::Sequence UIActionsFeedback(float delay, bool Positive);
   void UIActionsFeedbackStop();
@@ -163,6 +172,12 @@ class UIGameScene : public platform::Behaviour {
   void InputUndo();
 
  private:
+  // Applies the layout of the screen as it is now.
+  void Arrange();
+  void KeepBannerWordsOnThePlaque();
+
+  HudArrangement arrangement_;
+  CameraManager* camera_ = nullptr;
   // Segment 1, 2 or 3; nullptr otherwise.
   platform::SceneObject* EnergySegment(int32_t segment) const;
   // The lit flag of a segment, chosen by the segment's name.

@@ -19,6 +19,10 @@ platform::Vector2 CanvasSize(const platform::RectTransform& canvasRect) {
 
 }  // namespace
 
+void UIBackgroundScaler::Awake() {
+  Start();
+}
+
 void UIBackgroundScaler::Start() {
   const char* canvasName = uiGameSceneVerifier ? "UIGameCanvas" : "UICanvas";
   if (platform::SceneObject* canvas = GetEngine().FindObject(canvasName)) {

@@ -16,7 +16,9 @@ class UIBackgroundScaler : public platform::Behaviour {
   // True in level scenes (canvas "UIGameCanvas"), false in menus (canvas "UICanvas").
   bool uiGameSceneVerifier = false;
 
-  // Scene start: finds both rectangles and copies the canvas size.
+  // Creation and scene start: finds both rectangles and copies the canvas size (at creation too,
+  // so a picture taken before the scene starts is not squashed).
+  void Awake() override;
   void Start() override;
   // Each frame: copies the size again when it differs.
   void Update() override;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/decimal_text.h"
 #include "platform/text_words.h"
 
 namespace platform {
@@ -209,11 +210,9 @@ bool AnimationFileParser::FinishText() {
 }
 
 bool AnimationFileParser::ParseNumber(std::string_view word, float& value) {
-  const char* end = word.data() + word.size();
-  const auto result = std::from_chars(word.data(), end, value);
-  if (word.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
-    return Fail("bad number " + Quote(word));
-  }
+  const std::optional<float> number = ParseDecimal(word);
+  if (!number || !std::isfinite(*number)) return Fail("bad number " + Quote(word));
+  value = *number;
   return true;
 }
 

@@ -10,14 +10,13 @@
 
 namespace platform {
 
-bool AnimationLibrary::LoadFile(const std::filesystem::path& file,
-                                std::vector<std::string>& errors) {
+bool AnimationLibrary::LoadFile(const FilePath& file, std::vector<std::string>& errors) {
   std::string bytes;
   if (!ReadWholeFile(file, bytes)) {
-    errors.push_back(file.string() + ": cannot read it");
+    errors.push_back(file.String() + ": cannot read it");
     return false;
   }
-  AnimationFileParser parser(file.string(),
+  AnimationFileParser parser(file.String(),
                              [this](std::string_view name) { return FindSet(name) != nullptr; });
   std::vector<AnimationSet> sets;
   std::string error;
@@ -29,8 +28,7 @@ bool AnimationLibrary::LoadFile(const std::filesystem::path& file,
   return true;
 }
 
-bool AnimationLibrary::LoadDirectory(const std::filesystem::path& dir,
-                                     std::vector<std::string>& errors) {
+bool AnimationLibrary::LoadDirectory(const FilePath& dir, std::vector<std::string>& errors) {
   std::string error;
   const auto files = ListDataFiles(dir, ".anim", error);
   if (!files) {

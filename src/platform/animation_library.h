@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/animation_clip.h"
+#include "platform/file_path.h"
 
 namespace platform {
 
@@ -17,10 +17,10 @@ class AnimationLibrary {
  public:
   // Loads one file (format: docs/animation-clips.md). A faulty file adds nothing and appends
   // "file:line: message" to `errors`.
-  bool LoadFile(const std::filesystem::path& file, std::vector<std::string>& errors);
+  bool LoadFile(const FilePath& file, std::vector<std::string>& errors);
   // Loads every *.anim file in `dir`, in name order; a faulty file does not stop the others.
   // False if any error was appended.
-  bool LoadDirectory(const std::filesystem::path& dir, std::vector<std::string>& errors);
+  bool LoadDirectory(const FilePath& dir, std::vector<std::string>& errors);
 
   // For builders and tests. nullptr (and nothing added) when the name is taken.
   const AnimationSet* AddSet(AnimationSet set);

@@ -8,6 +8,7 @@
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui_image.h"
+#include "platform/ui_text.h"
 
 namespace platform {
 
@@ -51,7 +52,14 @@ float AnimationPlayer::NormalizedTime() const {
 
 double AnimationPlayer::Elapsed() const {
   if (!UpdatesAsleep()) return elapsed_;
-  return elapsed_ + (GetTime().TimeSinceStart() - sleptAt_);
+  return elapsed_ + (GetTime().TimeSinceStart() - sleptAt_) * speed_;
+}
+
+void AnimationPlayer::SetSpeed(float speed) {
+  // The time slept so far counts at the old rate.
+  elapsed_ = Elapsed();
+  if (UpdatesAsleep()) sleptAt_ = GetTime().TimeSinceStart();
+  speed_ = speed > 0 ? speed : 0;
 }
 
 bool AnimationPlayer::HasPerFrameWork() const {
@@ -67,7 +75,7 @@ void AnimationPlayer::Update() {
     SleepUpdates();  // Play wakes it
     return;
   }
-  if (GetTime().FrameCount() != playFrame_) elapsed_ += GetTime().DeltaTime();
+  if (GetTime().FrameCount() != playFrame_) elapsed_ += GetTime().DeltaTime() * speed_;
   ApplyPose();
   FireEventsUpTo(elapsed_);
   // Nothing more to apply: no changing tracks, or a clip that has reached its end and holds.
@@ -112,6 +120,7 @@ void AnimationPlayer::ApplyPose() {
     FindPictures();
     if (renderer_ != nullptr) ApplyLooks(*renderer_, time);
     if (image_ != nullptr) ApplyLooks(*image_, time);
+    if (label_ != nullptr) ApplyColour(*label_, time);
   }
   if (!clip_->moves.Empty()) owner.SetLocalPosition(clip_->moves.SampleAt(time));
   if (!clip_->scales.Empty()) owner.SetLocalScale(clip_->scales.SampleAt(time));
@@ -122,6 +131,7 @@ void AnimationPlayer::FindPictures() {
   if (count == picturesFoundAt_) return;
   renderer_ = Owner().GetComponent<SpriteRenderer>();
   image_ = Owner().GetComponent<Image>();
+  label_ = Owner().GetComponent<TextLabel>();
   picturesFoundAt_ = count;
 }
 
@@ -137,6 +147,11 @@ const Sprite* AnimationPlayer::SpriteAt(float time) {
 template <class Picture>
 void AnimationPlayer::ApplyLooks(Picture& picture, float time) {
   if (!clip_->sprites.Empty()) picture.SetSprite(SpriteAt(time));
+  ApplyColour(picture, time);
+}
+
+template <class Coloured>
+void AnimationPlayer::ApplyColour(Coloured& picture, float time) {
   if (clip_->tints.Empty() && clip_->fades.Empty()) return;
   Color colour = picture.GetColor();
   if (!clip_->tints.Empty()) {

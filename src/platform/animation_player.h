@@ -14,6 +14,7 @@ namespace platform {
 
 class SpriteRenderer;
 class Image;
+class TextLabel;
 struct Sprite;
 
 // Plays the clips of an animation set on its object: states are clip names. Each frame it
@@ -40,6 +41,10 @@ class AnimationPlayer : public Behaviour {
   // Played seconds / clip length. Keeps growing past 1, also for clips that do not loop (their
   // pose holds at the end). A clip of length 0 reads 1; nothing played reads 0.
   float NormalizedTime() const;
+  // Playback rate: 3 plays the rest of the state three times faster (skipping splash pages).
+  // Kept across states; never below 0.
+  void SetSpeed(float speed);
+  float Speed() const { return speed_; }
 
   // Called once for each clip event as playback passes its time (again on each loop).
   void SetEventHandler(EventHandler handler) { eventHandler_ = std::move(handler); }
@@ -58,6 +63,9 @@ class AnimationPlayer : public Behaviour {
   // Sprite, tint and fade tracks onto a sprite renderer or an interface image.
   template <class Picture>
   void ApplyLooks(Picture& picture, float time);
+  // Tint and fade tracks only: text labels take these too.
+  template <class Coloured>
+  void ApplyColour(Coloured& picture, float time);
   // The pictures on the object, found again only when it gains components: a type lookup
   // every frame for every player would cost more than the rest of the pose.
   void FindPictures();
@@ -67,6 +75,7 @@ class AnimationPlayer : public Behaviour {
   const AnimationSet* set_ = nullptr;
   const AnimationClip* clip_ = nullptr;
   double elapsed_ = 0;
+  float speed_ = 1;
   double sleptAt_ = 0;
   std::uint64_t playFrame_ = 0;
   // Grows on every state change, so an event handler that plays another state ends the events
@@ -78,6 +87,7 @@ class AnimationPlayer : public Behaviour {
 
   SpriteRenderer* renderer_ = nullptr;
   Image* image_ = nullptr;
+  TextLabel* label_ = nullptr;
   std::size_t picturesFoundAt_ = static_cast<std::size_t>(-1);  // component count then
   // The last sprite track key looked up, so a held frame is not looked up by path again.
   const std::string* spritePath_ = nullptr;

@@ -16,6 +16,7 @@ void PixelPerfectCamera::SetReferenceResolution(int width, int height) {
 
 int PixelPerfectCamera::PixelRatio() const {
   const Screen& screen = GetEngine().GetScreen();
+  if (rule_) return std::max(rule_(screen), 1);
   const int ratio = std::min(screen.width / referenceWidth_, screen.height / referenceHeight_);
   return std::max(ratio, 1);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/behaviour.h"
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/screen.h"
 
 namespace platform {
 
@@ -22,7 +25,8 @@ class OrthographicCamera : public Component {
 
 // Scales the art by a whole number so every art pixel becomes an equal square of screen
 // pixels: the largest ratio at which the reference resolution still fits the screen (at least
-// 1). Each frame it sets the orthographic size of a camera on the same object to match.
+// 1), unless the game gives its own rule for the ratio. Each frame it sets the orthographic size of
+// a camera on the same object to match.
 class PixelPerfectCamera : public Behaviour {
  public:
   PixelPerfectCamera() = default;
@@ -34,6 +38,10 @@ class PixelPerfectCamera : public Behaviour {
   int ReferenceHeight() const { return referenceHeight_; }
   // Sizes below 1 pixel are refused.
   void SetReferenceResolution(int width, int height);
+
+  // Replaces the reference resolution's rule; answers below 1 count as 1. An empty rule brings
+  // the reference back.
+  void SetPixelRatioRule(std::function<int(Screen)> rule) { rule_ = std::move(rule); }
 
   // From the engine's screen as it is now.
   int PixelRatio() const;
@@ -50,6 +58,7 @@ class PixelPerfectCamera : public Behaviour {
  private:
   int referenceWidth_ = 320;
   int referenceHeight_ = 180;
+  std::function<int(Screen)> rule_;
 };
 
 }  // namespace platform

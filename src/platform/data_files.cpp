@@ -46,30 +46,27 @@ class FileDescriptor {
 
 }  // namespace
 
-std::optional<std::vector<std::filesystem::path>> ListDataFiles(const std::filesystem::path& dir,
-                                                                std::string_view extension,
-                                                                std::string& error) {
-  std::vector<std::filesystem::path> files;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (it->path().extension() == extension && it->is_regular_file(typeError)) {
-      files.push_back(it->path());
-    }
-  }
-  if (ec) {
-    error = dir.string() + ": cannot read the folder (" + ec.message() + ")";
+std::optional<std::vector<FilePath>> ListDataFiles(const FilePath& dir, std::string_view extension,
+                                                   std::string& error) {
+  std::string listError;
+  std::optional<std::vector<FilePath>> entries = ListFolder(dir, listError);
+  if (!entries) {
+    error = dir.String() + ": cannot read the folder (" + listError + ")";
     return std::nullopt;
+  }
+  std::vector<FilePath> files;
+  for (FilePath& entry : *entries) {
+    if (entry.Extension() == extension && IsRegularFile(entry)) files.push_back(std::move(entry));
   }
   std::sort(files.begin(), files.end());
   return files;
 }
 
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
+std::optional<std::string> ReadRegularFile(const FilePath& file, std::size_t maxBytes,
                                            FileProblem& problem) {
   problem = {};
   // Non-blocking, so opening a FIFO with no writer returns at once instead of waiting for one.
-  const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  const FileDescriptor fd(::open(file.CString(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (fd.Get() < 0) {
     const int error = errno;
     const bool missing = error == ENOENT || error == ENOTDIR;
@@ -115,7 +112,7 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, st
   return bytes;
 }
 
-bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
+bool ReadWholeFile(const FilePath& file, std::string& bytes) {
   FileProblem problem;
   std::optional<std::string> read = ReadRegularFile(file, kMaxDataFileBytes, problem);
   if (!read) return false;

@@ -149,14 +149,14 @@ bool Localization::AddEntry(std::string_view table, std::string_view locale, std
   return true;
 }
 
-bool Localization::LoadTable(const std::filesystem::path& file, std::string& error) {
-  const std::string name = file.string();
+bool Localization::LoadTable(const FilePath& file, std::string& error) {
+  const std::string name = file.String();
   // "<Table>.<locale>.txt"
-  const std::filesystem::path stem = file.stem();
+  const FilePath stem(file.Stem());
   const std::string localeCode =
-      stem.has_extension() ? stem.extension().string().substr(1) : std::string();
-  const std::string table = stem.stem().string();
-  if (file.extension() != ".txt" || localeCode.empty() || table.empty()) {
+      stem.Extension().empty() ? std::string() : stem.Extension().substr(1);
+  const std::string table = stem.Stem();
+  if (file.Extension() != ".txt" || localeCode.empty() || table.empty()) {
     error = name + ": the name must be <Table>.<locale>.txt";
     return false;
   }
@@ -231,8 +231,7 @@ bool Localization::LoadTable(const std::filesystem::path& file, std::string& err
   return true;
 }
 
-bool Localization::LoadDirectory(const std::filesystem::path& dir,
-                                 std::vector<std::string>& errors) {
+bool Localization::LoadDirectory(const FilePath& dir, std::vector<std::string>& errors) {
   std::string folderError;
   const auto files = ListDataFiles(dir, ".txt", folderError);
   if (!files) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "platform/debug_log.h"
+#include "platform/file_path.h"
 
 namespace platform {
 
@@ -38,10 +38,10 @@ class Localization {
 
   // Loads one `<Table>.<locale>.txt` file, merged over what that table already has. A faulty file
   // adds nothing; `error` then reads "file:line: message" (or "file: message").
-  bool LoadTable(const std::filesystem::path& file, std::string& error);
+  bool LoadTable(const FilePath& file, std::string& error);
   // Loads every *.txt in `dir` (in name order); a faulty file does not stop the others. Returns
   // false if any error was appended.
-  bool LoadDirectory(const std::filesystem::path& dir, std::vector<std::string>& errors);
+  bool LoadDirectory(const FilePath& dir, std::vector<std::string>& errors);
 
   // The text in the selected locale. A missing one shows the key itself, so the screen still
   // says something, and is logged once per table, key and locale.

@@ -49,8 +49,8 @@ std::string Shown(std::string_view text) {
   return Escaped(text, 40);
 }
 
-std::string PathText(const std::filesystem::path& file) {
-  return Escaped(file.native());
+std::string PathText(const FilePath& file) {
+  return Escaped(file.String());
 }
 
 // Each write hands over at most this much, so a cut can fall between two writes.
@@ -58,35 +58,25 @@ constexpr std::size_t kWriteChunk = 4096;
 
 // Where writes really go: through a chain of symbolic links to the file at its end, so the link
 // stays a link. A loop is left as it is; opening it then fails and says so.
-std::filesystem::path FollowLinks(const std::filesystem::path& file) {
-  std::filesystem::path current = file;
+FilePath FollowLinks(const FilePath& file) {
+  FilePath current = file;
   for (int hop = 0; hop < 40; ++hop) {
-    struct stat info {};
-    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
-    std::error_code ec;
-    const std::filesystem::path target = std::filesystem::read_symlink(current, ec);
-    if (ec) return current;
-    current = target.is_absolute() ? target : current.parent_path() / target;
+    const std::optional<FilePath> target = LinkTarget(current);
+    if (!target) return current;
+    current = target->IsAbsolute() ? *target : current.Parent() / *target;
   }
   return current;
 }
 
-bool IsRegularFile(const std::filesystem::path& file) {
-  struct stat info {};
-  return ::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+bool IsRegularFileNotALink(const FilePath& file) {
+  return KindOf(file, /*followLinks=*/false) == FileKind::Regular;
 }
 
 // The permissions of the file being replaced, so a save kept private stays private.
-mode_t ModeToKeep(const std::filesystem::path& file) {
+mode_t ModeToKeep(const FilePath& file) {
   struct stat info {};
-  if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 0777;
+  if (::stat(file.CString(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 0777;
   return 0644;
-}
-
-std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
-  std::filesystem::path result = file;
-  result += std::string(suffix);
-  return result;
 }
 
 struct ParseError {
@@ -191,26 +181,25 @@ std::string PersistentStore::Serialize(const std::map<std::string, int32_t>& ent
   return text;
 }
 
-std::filesystem::path PersistentStore::DefaultPath(const char* saveEnv, const char* xdgDataHome,
-                                                   const char* home) {
-  if (saveEnv != nullptr && *saveEnv != '\0') return std::filesystem::path(saveEnv);
+FilePath PersistentStore::DefaultPath(const char* saveEnv, const char* xdgDataHome,
+                                      const char* home) {
+  if (saveEnv != nullptr && *saveEnv != '\0') return FilePath(saveEnv);
   // XDG says a relative value is invalid and must be ignored.
-  if (xdgDataHome != nullptr && *xdgDataHome != '\0' &&
-      std::filesystem::path(xdgDataHome).is_absolute()) {
-    return std::filesystem::path(xdgDataHome) / "skarnwell" / "progress";
+  if (xdgDataHome != nullptr && *xdgDataHome != '\0' && FilePath(xdgDataHome).IsAbsolute()) {
+    return FilePath(xdgDataHome) / "skarnwell" / "progress";
   }
   if (home != nullptr && *home != '\0') {
-    return std::filesystem::path(home) / ".local" / "share" / "skarnwell" / "progress";
+    return FilePath(home) / ".local" / "share" / "skarnwell" / "progress";
   }
   return {};
 }
 
-bool PersistentStore::Open(const std::filesystem::path& file) {
+bool PersistentStore::Open(const FilePath& file) {
   entries_.clear();
   file_ = file;
   target_ = file;
   lastFlushFailed_ = false;
-  if (file.empty()) {
+  if (file.Empty()) {
     return Refuse("Saved progress: no place to save (no SKARNWELL_SAVE, XDG_DATA_HOME or HOME)",
                   "progress is kept in memory only");
   }
@@ -219,8 +208,8 @@ bool PersistentStore::Open(const std::filesystem::path& file) {
   if (target_ != file_) name_ += " (" + PathText(target_) + ")";
 
   // A leftover from a write that never reached its rename: the file itself is still whole.
-  const std::filesystem::path tmp = WithSuffix(target_, ".tmp");
-  if (IsRegularFile(tmp) && ::unlink(tmp.c_str()) == 0) {
+  const FilePath tmp = target_.WithSuffix(".tmp");
+  if (IsRegularFileNotALink(tmp) && ::unlink(tmp.CString()) == 0) {
     log_.Write("Saved progress: discarded unfinished write " + PathText(tmp));
   }
 
@@ -259,7 +248,7 @@ bool PersistentStore::Open(const std::filesystem::path& file) {
   }
 
   const std::string where = name_ + ":" + std::to_string(damage.line) + ": " + damage.message;
-  std::filesystem::path aside;
+  FilePath aside;
   std::string asideError;
   if (!MoveAside(aside, asideError)) {
     return Refuse(where + "; could not keep it aside (" + asideError + ")",
@@ -277,14 +266,14 @@ bool PersistentStore::Refuse(const std::string& problem, const std::string& cons
   return false;
 }
 
-bool PersistentStore::MoveAside(std::filesystem::path& aside, std::string& error) {
+bool PersistentStore::MoveAside(FilePath& aside, std::string& error) {
   for (int n = 1; n <= kMaxAsideCopies; ++n) {
-    aside = WithSuffix(target_, ".damaged-" + std::to_string(n));
+    aside = target_.WithSuffix(".damaged-" + std::to_string(n));
     // link() refuses an existing name, so an earlier copy is never replaced.
-    if (::link(target_.c_str(), aside.c_str()) == 0) {
-      if (::unlink(target_.c_str()) != 0) {
+    if (::link(target_.CString(), aside.CString()) == 0) {
+      if (::unlink(target_.CString()) != 0) {
         error = ErrnoText(errno);
-        ::unlink(aside.c_str());
+        ::unlink(aside.CString());
         return false;
       }
       SyncFolder();
@@ -297,8 +286,8 @@ bool PersistentStore::MoveAside(std::filesystem::path& aside, std::string& error
     }
     // No hard links on this file system: check the name first, then rename.
     struct stat info {};
-    if (::lstat(aside.c_str(), &info) == 0) continue;
-    if (::rename(target_.c_str(), aside.c_str()) != 0) {
+    if (::lstat(aside.CString(), &info) == 0) continue;
+    if (::rename(target_.CString(), aside.CString()) != 0) {
       error = ErrnoText(errno);
       return false;
     }
@@ -354,20 +343,17 @@ bool PersistentStore::Flush() {
 }
 
 bool PersistentStore::WriteFile(std::string& error) {
-  const std::filesystem::path parent = target_.parent_path();
-  if (!parent.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(parent, ec);
-    if (ec) {
-      error = "cannot create folder " + PathText(parent) + " (" + ec.message() + ")";
-      return false;
-    }
+  const FilePath parent = target_.Parent();
+  std::string folderError;
+  if (!MakeFolders(parent, folderError)) {
+    error = "cannot create folder " + PathText(parent) + " (" + folderError + ")";
+    return false;
   }
   const std::string content = Serialize(entries_);
-  const std::filesystem::path tmp = WithSuffix(target_, ".tmp");
-  if (IsRegularFile(tmp)) calls_.Unlink(tmp.c_str());
+  const FilePath tmp = target_.WithSuffix(".tmp");
+  if (IsRegularFileNotALink(tmp)) calls_.Unlink(tmp.CString());
   // A new file of our own: never opened through a link, a FIFO or anything else in its place.
-  const int fd = calls_.Open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+  const int fd = calls_.Open(tmp.CString(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                              ModeToKeep(target_));
   if (fd < 0) {
     error = "cannot write " + PathText(tmp) + " (" + ErrnoText(errno) + ")";
@@ -376,14 +362,14 @@ bool PersistentStore::WriteFile(std::string& error) {
   int failure = WriteAll(fd, content) ? 0 : errno;
   if (failure == 0 && calls_.Sync(fd) != 0) failure = errno;
   if (calls_.Close(fd) != 0 && failure == 0) failure = errno;
-  if (failure == 0 && calls_.Rename(tmp.c_str(), target_.c_str()) != 0) {
+  if (failure == 0 && calls_.Rename(tmp.CString(), target_.CString()) != 0) {
     failure = errno;
     error = "cannot replace it (" + ErrnoText(failure) + ")";
   } else if (failure != 0) {
     error = "cannot write " + PathText(tmp) + " (" + ErrnoText(failure) + ")";
   }
   if (failure != 0) {
-    calls_.Unlink(tmp.c_str());
+    calls_.Unlink(tmp.CString());
     return false;
   }
   if (const int syncError = SyncFolder(); syncError != 0) {
@@ -409,9 +395,9 @@ bool PersistentStore::WriteAll(int fd, std::string_view bytes) {
 // Makes a rename in the file's folder durable. Returns 0 or the errno; some file systems cannot
 // sync a folder (EINVAL), which is harmless.
 int PersistentStore::SyncFolder() {
-  std::filesystem::path dir = target_.parent_path();
-  if (dir.empty()) dir = ".";
-  const int fd = calls_.Open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  FilePath dir = target_.Parent();
+  if (dir.Empty()) dir = ".";
+  const int fd = calls_.Open(dir.CString(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) return errno;
   const int error = (calls_.Sync(fd) == 0 || errno == EINVAL) ? 0 : errno;
   calls_.Close(fd);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "platform/debug_log.h"
 #include "platform/file_calls.h"
+#include "platform/file_path.h"
 
 namespace platform {
 
@@ -30,10 +30,10 @@ class PersistentStore {
   // other than a regular file, a file that is not a progress file, one that cannot be read or
   // moved aside. The store then runs in memory, every Flush fails and says so, and the file is
   // never touched.
-  bool Open(const std::filesystem::path& file);
+  bool Open(const FilePath& file);
 
   // The file Open was given; empty for a memory-only store.
-  const std::filesystem::path& File() const { return file_; }
+  const FilePath& File() const { return file_; }
   // True when Flush writes to a file.
   bool Persistent() const { return mode_ == Mode::File; }
 
@@ -66,15 +66,14 @@ class PersistentStore {
   // $XDG_DATA_HOME/skarnwell/progress (an absolute XDG_DATA_HOME only), else
   // $HOME/.local/share/skarnwell/progress. Empty when none of them is usable. The arguments are
   // the raw getenv results (nullptr when unset).
-  static std::filesystem::path DefaultPath(const char* saveEnv, const char* xdgDataHome,
-                                           const char* home);
+  static FilePath DefaultPath(const char* saveEnv, const char* xdgDataHome, const char* home);
 
  private:
   enum class Mode { Memory, File, Blocked };
 
   // Runs in memory from now on, after logging `problem` and what follows from it.
   bool Refuse(const std::string& problem, const std::string& consequence);
-  bool MoveAside(std::filesystem::path& aside, std::string& error);
+  bool MoveAside(FilePath& aside, std::string& error);
   bool WriteFile(std::string& error);
   bool WriteAll(int fd, std::string_view bytes);
   int SyncFolder();
@@ -82,10 +81,10 @@ class PersistentStore {
   DebugLog& log_;
   FileCalls& calls_;
   Mode mode_ = Mode::Memory;
-  std::filesystem::path file_;
-  std::filesystem::path target_;  // file_ with its links followed: what saves replace
-  std::string name_;              // "Saved progress FILE", for log lines
-  std::string refusal_;           // why a blocked store does not write
+  FilePath file_;
+  FilePath target_;      // file_ with its links followed: what saves replace
+  std::string name_;     // "Saved progress FILE", for log lines
+  std::string refusal_;  // why a blocked store does not write
   bool lastFlushFailed_ = false;
   std::map<std::string, int32_t> entries_;
   WriteObserver observer_;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/data_files.h"
+#include "platform/decimal_text.h"
 #include "platform/text_words.h"
 
 namespace platform {
@@ -26,10 +27,7 @@ std::optional<int> ParseInt(std::string_view text) {
 }
 
 std::optional<float> ParseFloat(std::string_view text) {
-  float value = 0;
-  const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (fault != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return ParseDecimal(text);
 }
 
 // "RRGGBB" (opaque) or "RRGGBBAA".
@@ -199,27 +197,27 @@ bool ArtLibrary::Parse(std::string_view fileName, std::string_view text,
   return ArtFileReader(fileName, none).Read(text, sprites, error);
 }
 
-bool ArtLibrary::LoadFile(const std::filesystem::path& file, std::vector<std::string>& errors) {
+bool ArtLibrary::LoadFile(const FilePath& file, std::vector<std::string>& errors) {
   std::string bytes;
   if (!ReadWholeFile(file, bytes)) {
-    errors.push_back(file.string() + ": cannot read it");
+    errors.push_back(file.String() + ": cannot read it");
     return false;
   }
   std::vector<Sprite> sprites;
   std::string error;
-  if (!ArtFileReader(file.string(), origins_).Read(bytes, sprites, error)) {
+  if (!ArtFileReader(file.String(), origins_).Read(bytes, sprites, error)) {
     errors.push_back(std::move(error));
     return false;
   }
   for (Sprite& sprite : sprites) {
-    origins_[sprite.path] = file.string();
+    origins_[sprite.path] = file.String();
     std::string path = sprite.path;
     sprites_[std::move(path)] = std::move(sprite);
   }
   return true;
 }
 
-bool ArtLibrary::LoadDirectory(const std::filesystem::path& dir, Resources& resources,
+bool ArtLibrary::LoadDirectory(const FilePath& dir, Resources& resources,
                                std::vector<std::string>& errors) {
   std::string error;
   const auto files = ListDataFiles(dir, ".art", error);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/file_path.h"
 #include "platform/resources.h"
 #include "platform/sprite.h"
 
@@ -21,11 +21,10 @@ class ArtLibrary {
                     std::string& error);
 
   // Loads one file. A faulty file adds nothing and appends one error.
-  bool LoadFile(const std::filesystem::path& file, std::vector<std::string>& errors);
+  bool LoadFile(const FilePath& file, std::vector<std::string>& errors);
   // Loads every *.art file in `dir` in name order and registers all sprites with `resources`;
   // a faulty file does not stop the others. False if any error was appended.
-  bool LoadDirectory(const std::filesystem::path& dir, Resources& resources,
-                     std::vector<std::string>& errors);
+  bool LoadDirectory(const FilePath& dir, Resources& resources, std::vector<std::string>& errors);
 
   // nullptr when no file drew the path.
   const Sprite* Find(std::string_view path) const;

@@ -17,6 +17,7 @@ namespace {
 
 const auto kStaticStart = std::chrono::steady_clock::now();
 
+#ifdef CLOCK_BOOTTIME
 // Field 22 of /proc/self/stat: the start time in clock ticks after boot. The command name
 // (field 2) may hold spaces, so counting starts after its closing parenthesis.
 std::optional<double> KernelStartSeconds() {
@@ -34,6 +35,7 @@ std::optional<double> KernelStartSeconds() {
   }
   return std::nullopt;
 }
+#endif
 
 }  // namespace
 

@@ -10,4 +10,13 @@ void NullReviewService::LaunchReviewFlow(LaunchDone done) {
   if (done) done();
 }
 
+void DesktopReviewService::RequestReviewFlow(RequestDone done) {
+  log_.Write(kLogLine);
+  if (done) done(false, NullReviewService::kNotAvailable);
+}
+
+void DesktopReviewService::LaunchReviewFlow(LaunchDone done) {
+  if (done) done();
+}
+
 }  // namespace platform

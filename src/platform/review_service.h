@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/debug_log.h"
+
 namespace platform {
 
 // The store's "rate this game" dialog. The flow has two steps: ask the store for a review
@@ -24,6 +26,20 @@ class NullReviewService : public ReviewService {
 
   void RequestReviewFlow(RequestDone done) override;
   void LaunchReviewFlow(LaunchDone done) override;
+};
+
+// For the desktop game: there is no store to rate in, so a request is written to the log and
+// answered as not available.
+class DesktopReviewService : public ReviewService {
+ public:
+  static constexpr const char* kLogLine = "Review flow requested: no store on the desktop";
+
+  explicit DesktopReviewService(DebugLog& log) : log_(log) {}
+  void RequestReviewFlow(RequestDone done) override;
+  void LaunchReviewFlow(LaunchDone done) override;
+
+ private:
+  DebugLog& log_;
 };
 
 }  // namespace platform

@@ -32,11 +32,11 @@ SceneObject* Scene::Root(std::size_t index) const {
 }
 
 namespace {
-SceneObject* FindActive(SceneObject& object, std::string_view name) {
-  if (object.IsDestroyed() || !object.ActiveSelf()) return nullptr;
+SceneObject* FindNamed(SceneObject& object, std::string_view name, bool includeInactive) {
+  if (object.IsDestroyed() || (!includeInactive && !object.ActiveSelf())) return nullptr;
   if (object.Name() == name) return &object;
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-    if (auto* found = FindActive(*object.Child(i), name)) return found;
+    if (auto* found = FindNamed(*object.Child(i), name, includeInactive)) return found;
   }
   return nullptr;
 }
@@ -48,9 +48,9 @@ std::size_t CountObjects(const SceneObject& object) {
 }
 }  // namespace
 
-SceneObject* Scene::FindObject(std::string_view name) const {
+SceneObject* Scene::FindObject(std::string_view name, bool includeInactive) const {
   for (const auto& root : roots_) {
-    if (auto* found = FindActive(*root, name)) return found;
+    if (auto* found = FindNamed(*root, name, includeInactive)) return found;
   }
   return nullptr;
 }

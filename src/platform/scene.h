@@ -32,8 +32,9 @@ class Scene {
   std::size_t RootCount() const { return roots_.size(); }
   SceneObject* Root(std::size_t index) const;
 
-  // First object with that name that is active in the hierarchy, depth first in root order.
-  SceneObject* FindObject(std::string_view name) const;
+  // First object with that name that is active in the hierarchy, depth first in root order;
+  // inactive ones too when asked (a menu entry chosen while its menu is still hidden).
+  SceneObject* FindObject(std::string_view name, bool includeInactive = false) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (const auto& root : roots_) {

@@ -7,8 +7,10 @@
 
 namespace platform {
 
-// A line of interface text: either plain, or bound to a table and key of the engine's
-// localization, in which case it follows locale switches. A disabled label is not drawn.
+// Interface text: either plain, or bound to a table and key of the engine's localization, in
+// which case it follows locale switches. A disabled label is not drawn. "\n" starts a new line;
+// the box is shared by max(lines, line slots) rows of equal height, so a paragraph label keeps
+// one text size whatever the number of lines of its current text.
 class TextLabel : public Behaviour {
  public:
   // Plain text; drops a binding.
@@ -25,7 +27,11 @@ class TextLabel : public Behaviour {
   Color GetColor() const { return color_; }
   void SetColor(Color colour) { color_ = colour; }
 
+  int LineSlots() const { return lineSlots_; }
+  void SetLineSlots(int slots) { lineSlots_ = slots < 1 ? 1 : slots; }
+
  private:
+  int lineSlots_ = 1;
   std::string table_;
   std::string key_;
   bool bound_ = false;

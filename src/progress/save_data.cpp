@@ -33,7 +33,9 @@ constexpr std::array<ValueRange, 8> kRanges{{
     {SaveData::soundData, false, 0, 1},
     {SaveData::LocData, false, 0, std::numeric_limits<int32_t>::max()},
     {SaveData::levelSelectionRecordData, false, 0, SaveData::kLevelCount},
-    {SaveData::gameLaunchCountData, false, 0, 2},
+    // The game writes 0 to 2, but the review prompt has a rule for a larger count (it asks at
+    // once and starts again from 0), so only a negative one is out of range.
+    {SaveData::gameLaunchCountData, false, 0, std::numeric_limits<int32_t>::max()},
 }};
 
 bool IsLevelSuffix(std::string_view digits) {

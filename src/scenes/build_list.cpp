@@ -10,6 +10,8 @@
 #include "rules/level_file.h"
 #include "scenes/level_scene_builder.h"
 #include "scenes/placeholder_scene_controller.h"
+#include "screens/level_selection/level_selection_builder.h"
+#include "screens/title/title_screen_builder.h"
 #include "turn/game_logic.h"
 
 namespace skarnwell {
@@ -18,13 +20,6 @@ namespace {
 
 constexpr int kLevelCount = 50;
 constexpr int kTestLevel = 0;
-
-// The menus are not built yet: a root named after the scene stands in for them.
-void AddPlaceholderScene(platform::SceneManager& scenes, const std::string& name) {
-  scenes.AddScene(name, [name](platform::Scene& scene) {
-    scene.CreateObject(name).AddComponent<PlaceholderSceneController>();
-  });
-}
 
 void AddLevelScene(platform::SceneManager& scenes, const LevelSource& levels, int levelNumber) {
   scenes.AddScene(LevelSceneName(levelNumber), [levels, levelNumber](platform::Scene& scene) {
@@ -64,9 +59,19 @@ void BuildLevelSceneFrom(platform::Scene& scene, const LevelSource& levels, int 
   }
 }
 
+bool LevelMade(const LevelSource& levels, int levelNumber) {
+  const LevelFileResult file = levels.Load(levelNumber);
+  for (const LevelError& error : file.errors) {
+    if (error.line == 0 && error.message.rfind("cannot read", 0) == 0) return false;
+  }
+  return true;
+}
+
 void RegisterBuildList(platform::SceneManager& scenes, LevelSource levels) {
-  AddPlaceholderScene(scenes, "TitleScreen");
-  AddPlaceholderScene(scenes, "LevelSelectionScreen");
+  scenes.AddScene("TitleScreen", [](platform::Scene& scene) { BuildTitleScreen(scene); });
+  scenes.AddScene("LevelSelectionScreen", [levels](platform::Scene& scene) {
+    BuildLevelSelectionScreen(scene, [levels](int level) { return LevelMade(levels, level); });
+  });
   for (int level = 1; level <= kLevelCount; ++level) AddLevelScene(scenes, levels, level);
   AddLevelScene(scenes, levels, kTestLevel);
 }

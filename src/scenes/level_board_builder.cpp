@@ -1,6 +1,8 @@
 #include "scenes/level_board_builder.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "board/move_point.h"
 #include "board/move_positions.h"
@@ -57,32 +59,42 @@ void BuildCellChildren(platform::SceneObject& cell, const LevelCell& data,
   scene_kit::AnimatedChild(cursor, "PositionCursorActive", resources, "Cursor");
 }
 
+// Bridges lie under the tiles, their middles showing in the gap; a barred connection stands over
+// the tiles' edges, so it reads even where a piece hides part of the gap.
+constexpr int kBridgeOrder = -1;
+constexpr int kBarredOrder = 1;
+
+int ConnectionOrder(bool obstacle) {
+  return obstacle ? kBarredOrder : kBridgeOrder;
+}
+
 // The cell's connections to the right and down; always made where the grid has a neighbour, and
-// active only where the level draws one.
+// active only where the level draws one. Where none is drawn, the gap between the tiles shows.
 void BuildConnections(platform::SceneObject& cell, const LevelCell& data) {
   platform::SceneObject& right = cell.CreateChild("ConnectionRight");
   right.SetLocalPosition({kCellSpacingX / 2, 0, 0});
   right.AddComponent<ObstaclePoint>().isPointObstacle = data.right.obstacle;
   scene_kit::Sprite(right, data.right.obstacle ? "Sprites/Board/ConnectionRightObstacle"
                                                : "Sprites/Board/ConnectionRight")
-      .SetSortingOrder(-1);  // under the cells
+      .SetSortingOrder(ConnectionOrder(data.right.obstacle));
   right.SetActive(data.right.present);
   platform::SceneObject& down = cell.CreateChild("ConnectionDown");
   down.SetLocalPosition({0, -kCellSpacingY / 2, 0});
   down.AddComponent<ObstaclePoint>().isPointObstacle = data.down.obstacle;
   scene_kit::Sprite(down, data.down.obstacle ? "Sprites/Board/ConnectionDownObstacle"
                                              : "Sprites/Board/ConnectionDown")
-      .SetSortingOrder(-1);
+      .SetSortingOrder(ConnectionOrder(data.down.obstacle));
   down.SetActive(data.down.present);
 }
 
-void BuildCell(LevelSceneParts& parts, platform::SceneObject& board, int row, int column) {
+void BuildCell(LevelSceneParts& parts, platform::SceneObject& board, int row, int column,
+               std::pair<int, int> rowsInUse) {
   const MovePositionsList position = MovePositionAt(row, column);
   const LevelCell& data = parts.level->Cell(position);
   platform::SceneObject& cell = board.CreateChild(std::string(Name(position)));
   cell.SetLocalPosition(CellWorldPosition(row, column));
   auto& movePoint = cell.AddComponent<MovePoint>();
-  const platform::Vector2 focus = CameraFocus(column);
+  const platform::Vector2 focus = CameraFocus(column, rowsInUse.first, rowsInUse.second);
   movePoint.cameraXPosition = focus.x;
   movePoint.cameraYPosition = focus.y;
   cell.AddComponent<ObstaclePoint>().isPointObstacle = data.obstacle;
@@ -127,13 +139,29 @@ void DeactivateUnusedCells(const LevelSceneParts& parts) {
   }
 }
 
+// The first and last rows with a cell of the level (B to E when it has none).
+std::pair<int, int> RowsInUse(const LevelDescription& level) {
+  int top = kBoardRows, bottom = -1;
+  for (int row = 0; row < kBoardRows; ++row) {
+    for (int column = 0; column < kBoardColumns; ++column) {
+      if (!level.Cell(MovePositionAt(row, column)).active) continue;
+      top = std::min(top, row);
+      bottom = std::max(bottom, row);
+    }
+  }
+  return bottom < 0 ? std::pair{1, kBoardRows - 1} : std::pair{top, bottom};
+}
+
 }  // namespace
 
 void BuildLevelBoard(LevelSceneParts& parts) {
+  const std::pair<int, int> rows = RowsInUse(*parts.level);
   platform::SceneObject& board = parts.scene->CreateObject("MovingPositions");
   parts.movePositions = &board.AddComponent<MovePositions>();
   for (int row = 0; row < kBoardRows; ++row) {
-    for (int column = 0; column < kBoardColumns; ++column) BuildCell(parts, board, row, column);
+    for (int column = 0; column < kBoardColumns; ++column) {
+      BuildCell(parts, board, row, column, rows);
+    }
   }
   for (int row = 0; row < kBoardRows; ++row) {
     for (int column = 0; column < kBoardColumns; ++column) LinkCell(parts, row, column);

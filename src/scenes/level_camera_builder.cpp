@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "camera/background_parallax.h"
+#include "camera/board_view.h"
 #include "camera/camera_manager.h"
 #include "platform/camera.h"
 #include "platform/math.h"
@@ -15,6 +16,8 @@
 #include "platform/sprite.h"
 #include "platform/sprite_renderer.h"
 #include "rules/level_file.h"
+#include "rules/move_positions_list.h"
+#include "scenes/level_layout.h"
 #include "scenes/level_scene_parts.h"
 #include "scenes/scene_object_kit.h"
 
@@ -165,6 +168,22 @@ void BuildParallaxLayers(LevelSceneParts& parts, SceneObject& camera, const Area
        kSkySize.x);
 }
 
+// The floor tiles of the level's cells.
+BoardExtent ExtentOf(const LevelDescription& level) {
+  BoardExtent extent{1e9f, -1e9f, 1e9f, -1e9f};
+  for (int row = 0; row < kBoardRows; ++row) {
+    for (int column = 0; column < kBoardColumns; ++column) {
+      if (!level.Cell(MovePositionAt(row, column)).active) continue;
+      const platform::Vector3 at = CellWorldPosition(row, column);
+      extent.left = std::min(extent.left, at.x - kCellSpacingX / 2);
+      extent.right = std::max(extent.right, at.x + kCellSpacingX / 2);
+      extent.bottom = std::min(extent.bottom, at.y - kCellSpacingY / 2);
+      extent.top = std::max(extent.top, at.y + kCellSpacingY / 2);
+    }
+  }
+  return extent.left <= extent.right ? extent : BoardExtent{};
+}
+
 }  // namespace
 
 int BackdropArea(int levelNumber) {
@@ -190,7 +209,13 @@ void BuildLevelCamera(LevelSceneParts& parts) {
   camera.SetLocalPosition({0, 0, kCameraDepth});
   manager.gameCamera = &camera.AddComponent<platform::OrthographicCamera>();
   manager.gameCamera->SetBackgroundColor(Rgb(area.sky));
-  camera.AddComponent<platform::PixelPerfectCamera>(kReferenceWidth, kReferenceHeight);
+  // Every level shows the whole 5 x 9 grid at one scale, the largest that leaves the heads-up
+  // display its room; the reference stays for code that reads it.
+  camera.AddComponent<platform::PixelPerfectCamera>(kReferenceWidth, kReferenceHeight)
+      .SetPixelRatioRule([](platform::Screen screen) {
+        return ChooseBoardView(screen, BoardExtent{}).pixelRatio;
+      });
+  manager.boardExtent = ExtentOf(*parts.level);
   parts.cameraManager = &manager;
   parts.mainCamera = &camera;
   BuildParallaxLayers(parts, camera, area);

@@ -29,6 +29,7 @@ using platform::Vector2;
 using scene_kit::Decoration;
 using scene_kit::ImageOf;
 using scene_kit::Picture;
+using scene_kit::Pin;
 using scene_kit::PlayerOf;
 using scene_kit::RectOf;
 using scene_kit::Stretch;
@@ -69,16 +70,6 @@ constexpr Vector2 kTopRight{1, 1};
 constexpr Vector2 kBottomLeft{0, 0};
 constexpr Vector2 kBottomRight{1, 0};
 constexpr Vector2 kTopCentre{0.5f, 1};
-
-// Pinned to one point of the parent, so it keeps its size and distance to that edge.
-SceneObject& Place(SceneObject& object, Vector2 anchor, Vector2 position, Vector2 size) {
-  platform::RectTransform& rect = RectOf(object);
-  rect.SetAnchor(anchor);
-  rect.SetPivot(anchor);
-  rect.SetAnchoredPosition(position);
-  rect.SetSizeDelta(size);
-  return object;
-}
 
 SceneObject& HudPart(SceneObject& parent, std::string name, const LevelResources& resources) {
   return scene_kit::AnimatedWidgetChild(parent, std::move(name), resources, kHudSet);
@@ -123,6 +114,17 @@ void Bind(SceneObject* button, std::function<void()> handler) {
   button->GetComponent<platform::Button>()->AddClickHandler(std::move(handler));
 }
 
+}  // namespace
+
+SceneObject& BuildCornerButton(SceneObject& parent, std::string name, std::string_view icon,
+                               const LevelResources& resources) {
+  IconLook look = kCornerLook;
+  look.icon = icon;
+  return IconButton<UIGeneralButtonCorner>(parent, std::move(name), look, resources);
+}
+
+namespace {
+
 // The status rows at the top right end left of the pause button.
 constexpr float kStatusRight = -(kMargin + kCornerButton + 16);
 constexpr float kStatusIcon = 28;
@@ -132,15 +134,15 @@ constexpr std::string_view kAlertPicture = "UI/GameScene/gameSceneAlert";
 // An alert flashing over the icon it belongs to.
 void Overlay(SceneObject& alert, const SceneObject& icon) {
   const platform::RectTransform& under = *icon.GetComponent<platform::RectTransform>();
-  Place(alert, under.AnchorMin(), under.AnchoredPosition() + Vector2{6, 6},
-        under.SizeDelta() + Vector2{12, 12});
+  Pin(alert, under.AnchorMin(), under.AnchoredPosition() + Vector2{6, 6},
+      under.SizeDelta() + Vector2{12, 12});
   Decoration(alert);
 }
 
 // Children 0 frame, 1 the selected skill's icon, 2 the frame's selection animation.
 void BuildSkillButton(SceneObject& hud, UIGameScene& ui, const LevelResources& resources) {
   SceneObject& button = HudPart(hud, "UISkillSelectionButton", resources);
-  Place(button, kBottomRight, {-kMargin, kMargin}, {72, 72});
+  Pin(button, kBottomRight, {-kMargin, kMargin}, {72, 72});
   button.AddComponent<platform::Button>();
   Picture(button, "UI/GameScene/gameSceneMainContainer");
   Picture(Decoration(Stretch(scene_kit::WidgetChild(button, "UISkillSelectionFrame"))),
@@ -166,10 +168,10 @@ void BuildButtons(SceneObject& hud, UIGameScene& ui, const LevelResources& resou
   ui.uiCancelSkillButton =
       &IconButton<UIGeneralButtonHex>(hud, "UICancelSkillButton", cancel, resources);
   const Vector2 corner{kCornerButton, kCornerButton};
-  Place(*ui.uiUndoButton, kBottomLeft, {kMargin, kMargin}, corner);
-  Place(*ui.uiPauseButton, kTopRight, {-kMargin, -kMargin}, corner);
+  Pin(*ui.uiUndoButton, kBottomLeft, {kMargin, kMargin}, corner);
+  Pin(*ui.uiPauseButton, kTopRight, {-kMargin, -kMargin}, corner);
   // Beside the skill button it replaces while a skill is being aimed.
-  Place(*ui.uiCancelSkillButton, kBottomRight, {-kMargin - 72 - 12, kMargin + 8}, corner);
+  Pin(*ui.uiCancelSkillButton, kBottomRight, {-kMargin - 72 - 12, kMargin + 8}, corner);
   Bind(ui.uiSkillSelectionButton, [&ui] { ui.InputSpecialSkillUIActivate(); });
   Bind(ui.uiUndoButton, [&ui] { ui.InputUndo(); });
   Bind(ui.uiPauseButton, [&ui] { ui.InputPause(); });
@@ -185,7 +187,7 @@ struct StatusIcon {
 StatusIcon BuildStatusIcon(SceneObject& hud, std::string iconName, std::string alertName,
                            Vector2 at, std::string_view picture, const LevelResources& resources) {
   SceneObject& icon = HudPart(hud, std::move(iconName), resources);
-  Picture(Decoration(Place(icon, kTopRight, at, {kStatusIcon, kStatusIcon})), picture);
+  Picture(Decoration(Pin(icon, kTopRight, at, {kStatusIcon, kStatusIcon})), picture);
   SceneObject& alert = HudPart(hud, std::move(alertName), resources);
   Overlay(alert, icon);
   Unseen(Picture(alert, kAlertPicture));
@@ -202,7 +204,7 @@ void BuildEnemyMarks(SceneObject& hud, UIGameScene& ui, const LevelDescription& 
   for (int i = 1; i <= goal; ++i) {
     SceneObject& mark = HudPart(marks, scene_kit::Numbered("UIEnemyCount", i), resources);
     const float x = kStatusRight - static_cast<float>(goal - i) * kMarkStep;
-    Decoration(Place(mark, kTopRight, {x, kRowY - (kStatusIcon - kMark) / 2}, {kMark, kMark}));
+    Decoration(Pin(mark, kTopRight, {x, kRowY - (kStatusIcon - kMark) / 2}, {kMark, kMark}));
     Picture(mark, "UI/GameScene/gameSceneEnemyCount_On");
   }
   ui.uiEnemiesDefeatedCount = &marks;
@@ -224,8 +226,8 @@ void BuildEnergyBar(SceneObject& hud, UIGameScene& ui, const LevelResources& res
     SceneObject& segment =
         HudPart(hud, scene_kit::Numbered("UISkillSelectionEnergy", k), resources);
     const float x = kStatusRight - static_cast<float>(3 - k) * kSegmentStep;
-    Decoration(Place(segment, kTopRight, {x, kRowY - (kStatusIcon - kSegmentHeight) / 2},
-                     {kSegmentWidth, kSegmentHeight}));
+    Decoration(Pin(segment, kTopRight, {x, kRowY - (kStatusIcon - kSegmentHeight) / 2},
+                   {kSegmentWidth, kSegmentHeight}));
     Picture(segment, "UI/GameScene/gameSceneEnergySegment_Off");
     Unseen(Picture(
         Decoration(Stretch(HudPart(segment, "UISkillSelectionEnergyGlow", resources), {6, 6})),
@@ -251,11 +253,10 @@ void BuildTreasure(SceneObject& hud, UIGameScene& ui, const LevelResources& reso
   // Right of the turn counter; the container frames the icon. The icons are 24 pixels, two
   // canvas units each.
   constexpr Vector2 kAt{kMargin + 136, -kMargin - 4};
-  Picture(
-      Decoration(Place(HudPart(treasure, "UITreasureIcon", resources), kTopLeft, kAt, {48, 48})),
-      "Sprites/Treasure/TreasureIcon/TreasureIcon_Closed");
-  Picture(Decoration(Place(HudPart(treasure, "UITreasureContainer", resources), kTopLeft,
-                           kAt + Vector2{-4, 4}, {56, 56})),
+  Picture(Decoration(Pin(HudPart(treasure, "UITreasureIcon", resources), kTopLeft, kAt, {48, 48})),
+          "Sprites/Treasure/TreasureIcon/TreasureIcon_Closed");
+  Picture(Decoration(Pin(HudPart(treasure, "UITreasureContainer", resources), kTopLeft,
+                         kAt + Vector2{-4, 4}, {56, 56})),
           "UI/GameScene/gameSceneTreasureContainer");
   ui.uiTreasure = &treasure;
 }
@@ -267,7 +268,7 @@ void BuildBanner(SceneObject& hud, UIGameScene& ui, const LevelResources& resour
   SceneObject& intro = HudPart(hud, "UIIntro", resources);
   // The banner's own image is the plaque its clip fades in and out.
   // Between the treasure and the energy bar; the plaque is 200 x 40 pixels.
-  Unseen(Picture(Decoration(Place(intro, kTopCentre, {0, -kMargin}, {kBannerWidth, kBannerHeight})),
+  Unseen(Picture(Decoration(Pin(intro, kTopCentre, {0, -kMargin}, {kBannerWidth, kBannerHeight})),
                  "UI/GameScene/gameSceneIntroBanner"));
   Unseen(Decoration(Stretch(scene_kit::WidgetChild(intro, "UIIntroBackground"))));
   // Title over subtitle; the subtitle's line is thin enough that its letters, sized by it, keep
@@ -291,18 +292,23 @@ void BuildBanner(SceneObject& hud, UIGameScene& ui, const LevelResources& resour
   ui.uiIntro = &intro;
   ui.uiStepsCounter = &scene_kit::TextChild(hud, "UIStepsCounter");
   SceneObject& counter = ui.uiStepsCounter->Owner();
-  Place(counter, kTopLeft, {kMargin, -kMargin - 2}, {124, 36});
+  Pin(counter, kTopLeft, {kMargin, -kMargin - 2}, {124, 36});
   counter.AddComponent<platform::Image>();
   Picture(Decoration(counter), "UI/GameScene/gameSceneStepsCounter");
 }
 
+constexpr float kDefeatPlaqueWidth = 460;
+constexpr platform::Color kDefeatPlaque{0.04f, 0.05f, 0.09f, 0};
+constexpr float kDefeatPlaqueAlpha = 0.85f;
+
 // The alert panel and the covers show only when something calls for them.
 void BuildAlertsAndCovers(SceneObject& hud, UIGameScene& ui, const LevelResources& resources) {
   SceneObject& alert = HudPart(hud, "UIAlertMessage", resources);
-  Picture(Decoration(Place(alert, kTopCentre, {0, -kMargin - kBannerHeight - 8}, {380, 40})),
+  Picture(Decoration(Pin(alert, kTopCentre, {0, -kMargin - kBannerHeight - 8}, {380, 40})),
           "UI/GameScene/gameSceneAlertMessage");
   ui.uiAlertMessageText = &scene_kit::TextChild(alert, "UIAlertMessageText");
-  Stretch(ui.uiAlertMessageText->Owner(), {-16, -8});
+  // A thin line, so its letters, sized by it, keep the longest alert inside the plate.
+  Stretch(ui.uiAlertMessageText->Owner(), {-20, -18});
   ui.uiAlertMessageAnimator = PlayerOf(alert);
   OnClipEvent(alert, "Done", [&ui] { ui.AlertMessageDeactivate(); });
   alert.SetActive(false);
@@ -332,16 +338,25 @@ void BuildAlertsAndCovers(SceneObject& hud, UIGameScene& ui, const LevelResource
   // what to do about it.
   const std::string words = hud.GetEngine().Strings().Text(kStrings, "UIGAMESCENE_DEFEATED");
   const std::size_t lineBreak = words.find('\n');
+  // Each line sits on its own half of one dark plaque, so the words read over any board.
   platform::TextLabel& news = scene_kit::TextChild(defeatedCover, "UIDefeatedCoverText");
-  Place(news.Owner(), {0.5f, 0.5f}, {0, 16}, {420, 40});
+  Pin(news.Owner(), {0.5f, 0.5f}, {0, 16}, {kDefeatPlaqueWidth, 44});
   news.SetText(words.substr(0, lineBreak));
   platform::TextLabel& hint = scene_kit::TextChild(defeatedCover, "UIDefeatedCoverHint");
-  Place(hint.Owner(), {0.5f, 0.5f}, {0, -20}, {420, 28});
+  Pin(hint.Owner(), {0.5f, 0.5f}, {0, -20}, {kDefeatPlaqueWidth, 28});
   hint.SetText(lineBreak == std::string::npos ? std::string() : words.substr(lineBreak + 1));
-  for (platform::TextLabel* line : {&news, &hint}) line->SetColor({1, 0.86f, 0.8f, 0});
+  for (platform::TextLabel* line : {&news, &hint}) {
+    line->SetColor({1, 0.86f, 0.8f, 0});
+    platform::Image& plaque = line->Owner().AddComponent<platform::Image>();
+    plaque.SetColor(kDefeatPlaque);
+    plaque.SetRaycastTarget(false);
+  }
   OnClipEvent(defeatedCover, "TextOn", [&news, &hint] {
-    SetTextAlpha(&news, 1);
-    SetTextAlpha(&hint, 1);
+    for (platform::TextLabel* line : {&news, &hint}) {
+      SetTextAlpha(line, 1);
+      platform::Image* plaque = line->Owner().GetComponent<platform::Image>();
+      plaque->SetColor(plaque->GetColor().WithAlpha(kDefeatPlaqueAlpha));
+    }
   });
   defeatedCover.SetActive(false);
   ui.uiDefeatedCover = &defeatedCover;

@@ -5,8 +5,6 @@
 
 #include "level_ui/ui_game_scene.h"
 #include "level_ui/ui_pause_and_game_over.h"
-#include "level_ui/ui_scene_interstitials.h"
-#include "level_ui/ui_scene_tutorials.h"
 #include "level_ui/ui_skill_selection.h"
 #include "level_ui/ui_skill_selection_pointer.h"
 #include "menus/saving_indicator.h"
@@ -28,6 +26,7 @@
 #include "platform/ui_text.h"
 #include "rules/level_file.h"
 #include "scenes/level_hud_builder.h"
+#include "scenes/level_pages_builder.h"
 #include "scenes/level_resources.h"
 #include "scenes/level_scene_parts.h"
 #include "scenes/scene_object_kit.h"
@@ -93,17 +92,18 @@ void BuildSkillTooltip(SceneObject& panel, UISkillSelection& skills,
   RectOf(tooltip).SetAnchor({1, 0});
   RectOf(tooltip).SetPivot({1, 0});
   RectOf(tooltip).SetAnchoredPosition({-12, 192});
-  RectOf(tooltip).SetSizeDelta({width, 92});
+  RectOf(tooltip).SetSizeDelta({width, 132});
   platform::TextLabel& title = scene_kit::TextChild(tooltip, "UISSTooltipTitle");
-  RectOf(title.Owner()).SetAnchors({0, 0.62f}, {0.8f, 1});
+  RectOf(title.Owner()).SetAnchors({0, 0.7f}, {0.8f, 1});
   RectOf(title.Owner()).SetSizeDelta({-16, -8});
   title.SetColor({1, 0.95f, 0.8f, 1});
   platform::TextLabel& description = scene_kit::TextChild(tooltip, "UISSTooltipDescription");
-  RectOf(description.Owner()).SetAnchors({0, 0}, {1, 0.62f});
+  RectOf(description.Owner()).SetAnchors({0, 0}, {1, 0.7f});
   RectOf(description.Owner()).SetSizeDelta({-16, -10});
+  description.SetLineSlots(3);
   description.SetColor({0.77f, 0.82f, 0.91f, 1});
   platform::TextLabel& cost = scene_kit::TextChild(tooltip, "UISSTooltipCost");
-  RectOf(cost.Owner()).SetAnchors({0.8f, 0.62f}, {1, 1});
+  RectOf(cost.Owner()).SetAnchors({0.8f, 0.7f}, {1, 1});
   RectOf(cost.Owner()).SetSizeDelta({-16, -8});
   cost.SetColor({0.55f, 0.85f, 1, 1});
   tooltip.SetActive(false);
@@ -114,7 +114,7 @@ void BuildSkillTooltip(SceneObject& panel, UISkillSelection& skills,
   scene_kit::Widget(alert).SetColor({0.45f, 0.08f, 0.1f, 0.92f});
   RectOf(alert).SetAnchor({1, 0});
   RectOf(alert).SetPivot({1, 0});
-  RectOf(alert).SetAnchoredPosition({-12, 292});
+  RectOf(alert).SetAnchoredPosition({-12, 332});
   RectOf(alert).SetSizeDelta({width, 32});
   platform::TextLabel& message = scene_kit::TextChild(alert, "UISSAlertMessage");
   Stretch(message.Owner(), {-12, -4});
@@ -194,7 +194,7 @@ void BuildMenuButtons(SceneObject& general, UIPauseAndGameOver& menu,
   int row = 0;
   auto entry = [&](std::string name, const char* labelKey) {
     SceneObject& button = MenuButton(buttons, std::move(name), resources);
-    Place(button, {0.5f, 0.5f}, {0, -10 - 40 * static_cast<float>(row++)}, {220, 34});
+    Place(button, {0.5f, 0.5f}, {0, -24 - 38 * static_cast<float>(row++)}, {220, 32});
     button.GetComponent<UIGeneralButton>()->buttonText->Bind(UIGameScene::kStringTable, labelKey);
     return &button;
   };
@@ -214,18 +214,10 @@ void BuildMenuButtons(SceneObject& general, UIPauseAndGameOver& menu,
   bind(menu.buttonQuit, [&menu] { menu.InputMainMenuScene(); });
 }
 
-void BuildPauseAndGameOver(SceneObject& canvas, UIGameCanvas& registry,
-                           const LevelResources& resources) {
-  SceneObject& panel = scene_kit::HiddenChild(canvas, "UIPauseAndGameOver");
-  scene_kit::Widget(panel).SetColor(kDim);
-  Stretch(panel);
-  auto& menu = panel.AddComponent<UIPauseAndGameOver>();
-  SceneObject& general =
-      scene_kit::AnimatedWidgetChild(panel, "UIGeneral", resources, "UIPauseAndGameOver");
-  Place(general, {0.5f, 0.5f}, {}, {300, 340});
-  Picture(general, "UI/PauseAndGameOver/PauseAndGameOverPanel");
-  menu.uiGeneral = &general;
-  BuildMenuButtons(general, menu, resources);
+// The medals, beacon, level and area lines above the buttons; the level text and the area name
+// are the header's children 2 and 3, where the menu looks for them.
+void BuildPauseHeader(SceneObject& general, UIPauseAndGameOver& menu,
+                      const LevelResources& resources) {
   SceneObject& medals = general.CreateChild("UIMedalsContainer");
   menu.uiMedalsContainer = &medals;
   // Three medals in a row near the top of the dialog.
@@ -248,7 +240,41 @@ void BuildPauseAndGameOver(SceneObject& canvas, UIGameCanvas& registry,
           "UI/PauseAndGameOver/BeaconOff");
   menu.uiBeaconContainer = &beacon;
   menu.beaconStatusText = &scene_kit::TextChild(beacon, "BeaconStatusText");
-  Stretch(menu.beaconStatusText->Owner());
+  Stretch(menu.beaconStatusText->Owner(), {-40, 0});
+  // Level and area, between the beacon and the buttons.
+  platform::TextLabel& level = scene_kit::TextChild(general, "UIGeneralLevelText");
+  Place(level.Owner(), {0.5f, 1}, {0, -136}, {260, 24});
+  platform::TextLabel& area = scene_kit::TextChild(general, "UIGeneralAreaName");
+  Place(area.Owner(), {0.5f, 1}, {0, -160}, {260, 20});
+}
+
+// Play next and resume lead the column; from the last entry down wraps to them. The menu links
+// replay and quit to whichever of the two shows.
+void LinkMenuColumn(UIPauseAndGameOver& menu) {
+  const auto link = [](SceneObject* from, SceneObject* up, SceneObject* down) {
+    auto* button = from->GetComponent<platform::Button>();
+    button->SetNavigation(platform::NavigationDirection::Up, up);
+    button->SetNavigation(platform::NavigationDirection::Down, down);
+  };
+  link(menu.buttonPlayNext, menu.buttonQuit, menu.buttonReplay);
+  link(menu.buttonReturn, menu.buttonQuit, menu.buttonReplay);
+  link(menu.buttonTutorial, menu.buttonReplay, menu.buttonQuit);
+}
+
+void BuildPauseAndGameOver(SceneObject& canvas, UIGameCanvas& registry,
+                           const LevelResources& resources) {
+  SceneObject& panel = scene_kit::HiddenChild(canvas, "UIPauseAndGameOver");
+  scene_kit::Widget(panel).SetColor(kDim);
+  Stretch(panel);
+  auto& menu = panel.AddComponent<UIPauseAndGameOver>();
+  SceneObject& general =
+      scene_kit::AnimatedWidgetChild(panel, "UIGeneral", resources, "UIPauseAndGameOver");
+  Place(general, {0.5f, 0.5f}, {}, {300, 340});
+  Picture(general, "UI/PauseAndGameOver/PauseAndGameOverPanel");
+  menu.uiGeneral = &general;
+  BuildPauseHeader(general, menu, resources);
+  BuildMenuButtons(general, menu, resources);
+  LinkMenuColumn(menu);
   // The saving icon's container stays hidden until something is saved.
   SceneObject& saving = scene_kit::HiddenChild(general, "SavingIndicatorContainer");
   SceneObject& icon =
@@ -258,19 +284,6 @@ void BuildPauseAndGameOver(SceneObject& canvas, UIGameCanvas& registry,
   icon.AddComponent<SavingIndicator>();
   menu.savingIndicator = &icon;
   registry.UIPauseAndGameOver = &panel;
-}
-
-void BuildStandInPanels(SceneObject& canvas, UIGameCanvas& registry) {
-  SceneObject& tutorials = scene_kit::HiddenChild(canvas, "UISceneTutorials");
-  scene_kit::Widget(tutorials).SetColor(kDim);
-  Stretch(tutorials);
-  tutorials.AddComponent<UISceneTutorials>();
-  registry.UISceneTutorials = &tutorials;
-  SceneObject& interstitials = scene_kit::HiddenChild(canvas, "UISceneInterstitials");
-  scene_kit::Widget(interstitials).SetColor(kDim);
-  Stretch(interstitials);
-  interstitials.AddComponent<UISceneInterstitials>();
-  registry.UISceneInterstitials = &interstitials;
 }
 
 // Last among the panels, so the cover is drawn over everything else.
@@ -323,7 +336,8 @@ void BuildLevelInterface(LevelSceneParts& parts) {
   BuildLimitMask(canvas);
   BuildSkillSelection(canvas, registry, resources);
   BuildPauseAndGameOver(canvas, registry, resources);
-  BuildStandInPanels(canvas, registry);
+  BuildTutorialWindow(canvas, registry, resources);
+  BuildStoryPages(canvas, registry, resources);
   BuildLoadingScreen(canvas, registry, resources);
   parts.uiGameCanvas = &registry;
   parts.uiGameScene = hud.GetComponent<UIGameScene>();

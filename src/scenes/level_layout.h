@@ -19,14 +19,19 @@ constexpr platform::Vector3 CellWorldPosition(int row, int column) {
 }
 
 // The camera's focus while the hero stands on a cell: half way between the board's middle and
-// the cell across, so the hero's side of the board gets more room without the far edge leaving
-// the screen; vertically always the middle of rows B to E (the camera adds its own lift when row
-// A is in play).
+// the cell across, so the hero's side of the board gets more room; vertically the middle of the
+// rows the level uses, with the pieces of its top row (the camera adds its own lift when row A is
+// in play, so that is taken off here). The camera keeps the whole board in view whatever these
+// say (camera/board_view.h).
 inline constexpr float kCameraFollowX = 0.5f;
+inline constexpr float kPieceHeadRoom = 0.55f;
+inline constexpr float kFiveRowCameraLift = 0.5f;
 
-constexpr platform::Vector2 CameraFocus(int column) {
-  const float middleOfRowsBToE = (CellWorldPosition(1, 0).y + CellWorldPosition(4, 0).y) / 2;
-  return {CellWorldPosition(kCentreRow, column).x * kCameraFollowX, middleOfRowsBToE};
+constexpr platform::Vector2 CameraFocus(int column, int topRow, int bottomRow) {
+  const float middle = (CellWorldPosition(topRow, 0).y + CellWorldPosition(bottomRow, 0).y) / 2;
+  const float lift = topRow == 0 ? kFiveRowCameraLift : 0;
+  return {CellWorldPosition(kCentreRow, column).x * kCameraFollowX,
+          middle + kPieceHeadRoom / 2 - lift};
 }
 
 }  // namespace skarnwell

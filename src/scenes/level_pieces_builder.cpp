@@ -39,6 +39,7 @@ using scene_kit::PlayerOf;
 constexpr platform::Vector3 kGoalOffset{0, -0.14f, 0};
 constexpr platform::Vector3 kTreasureOffset{0.4f, -0.2f, 0};
 constexpr platform::Vector3 kEnergySourceOffset{-0.3f, -0.725f, 0};
+constexpr platform::Vector3 kEnemyEnergyMarkOffset{0, -0.76f, 0};
 
 // The water ripples lie on the floor tiles, under the pieces; other effects over them.
 using scene_kit::kEffectsSortingOrder;
@@ -53,9 +54,18 @@ void PlaceOn(SceneObject& object, const SceneObject* cell, platform::Vector3 off
   if (cell != nullptr) object.SetWorldPosition(cell->WorldPosition() + offset);
 }
 
-void SortByHeight(SceneObject& object, bool isStatic) {
-  object.AddComponent<PositionRendererSorting>().isStaticObject = isStatic;
+// `baseLine`: where the piece's foot lies in its picture, 0 at the top edge and 1 at the bottom.
+void SortByHeight(SceneObject& object, bool isStatic, float baseLine = 1) {
+  auto& sorting = object.AddComponent<PositionRendererSorting>();
+  sorting.isStaticObject = isStatic;
+  sorting.spriteBoundYOffset = baseLine;
 }
+
+// The chest and the prisms stand where the level start puts them, offset from their cell; their
+// pictures carry the opposite offset (pieces.art), so each is drawn standing on the middle of its
+// own cell. These are the foot lines of those pictures, for the depth sorting.
+constexpr float kChestBaseLine = 0.655f;
+constexpr float kPrismBaseLine = 0.427f;
 
 platform::ParticleEmitter& ParticlesChild(SceneObject& parent, std::string name) {
   return parent.CreateChild(std::move(name)).AddComponent<platform::ParticleEmitter>();
@@ -88,7 +98,7 @@ void BuildTreasureChest(LevelSceneParts& parts) {
   treasure.TreasureChestAnimator = &scene_kit::Animated(chest, *parts.resources, "TreasureChest");
   scene_kit::Sprite(chest, "Sprites/Treasure/TreasureChest");
   treasure.treasureChestPosition = CellOf(parts, parts.level->treasurePosition);
-  SortByHeight(chest, true);
+  SortByHeight(chest, true, kChestBaseLine);
   PlaceOn(chest, treasure.treasureChestPosition, kTreasureOffset);
   parts.treasureChest = &chest;
 }
@@ -149,6 +159,9 @@ void BuildEnemyChildren(SceneObject& enemy, EnemyBase& base, const LevelResource
   base.enemyParticles = &ParticlesChild(effects, "EnemyDefeatedParticles");
 
   SceneObject& energy = enemy.CreateChild("EnemyEnergy");
+  // The mark's crystal is drawn at the top of its picture; lowered so it shines on the enemy's
+  // body, inside its own row, not over the cell above.
+  energy.SetLocalPosition(kEnemyEnergyMarkOffset);
   base.enemyEnergyAnimator =
       PlayerOf(EffectChild(energy, "EnemyEnergyAbsorb", resources, "EnemyEnergy"));
   SceneObject& pulse = EffectChild(energy, "EnemyEnergyPulse", resources, "EnemyEnergy");
@@ -247,9 +260,12 @@ void BuildEnergySources(LevelSceneParts& parts) {
     source.energySourceMovePoint = CellOf(parts, placement.position);
     source.gameLogic = parts.gameLogic;
     source.movePositions = parts.movePositions;
-    EffectChild(object, "EnergySourceEffect", *parts.resources, "EnergySource");
+    // The burst and the sparks rise from the middle of the cell, where the prism is drawn.
+    EffectChild(object, "EnergySourceEffect", *parts.resources, "EnergySource")
+        .SetLocalPosition(kEnergySourceOffset * -1);
     source.energySourceParticles = &ParticlesChild(object, "EnergySourceParticles");
-    SortByHeight(object, true);
+    source.energySourceParticles->Owner().SetLocalPosition(kEnergySourceOffset * -1);
+    SortByHeight(object, true, kPrismBaseLine);
     PlaceOn(object, source.energySourceMovePoint, kEnergySourceOffset);
   }
 }

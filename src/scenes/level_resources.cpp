@@ -1,9 +1,9 @@
 #include "scenes/level_resources.h"
 
 #include <map>
-#include <system_error>
 
 #include "platform/engine.h"
+#include "platform/file_path.h"
 #include "platform/localization.h"
 #include "platform/pixel_art.h"
 #include "platform/scene.h"
@@ -18,7 +18,7 @@ constexpr std::string_view kHolderName = "LevelResources";
 }  // namespace
 
 LevelResources& LevelResources::Of(platform::Engine& engine,
-                                   const std::filesystem::path& dataDirectory) {
+                                   const platform::FilePath& dataDirectory) {
   platform::Scene& kept = engine.KeptScene();
   for (std::size_t i = 0; i < kept.RootCount(); ++i) {
     platform::SceneObject* root = kept.Root(i);
@@ -27,27 +27,25 @@ LevelResources& LevelResources::Of(platform::Engine& engine,
   }
   platform::SceneObject& holder = kept.CreateObject(std::string(kHolderName));
   auto& resources = holder.AddComponent<LevelResources>();
-  const std::filesystem::path directory =
-      dataDirectory.empty() ? DefaultDataDirectory() : dataDirectory;
+  const platform::FilePath directory =
+      dataDirectory.Empty() ? DefaultDataDirectory() : dataDirectory;
   resources.Load(directory);
   // Pictures go to the engine's resource loader, also once per run.
-  const std::filesystem::path art = directory / "art";
-  std::error_code artError;
-  if (engine.GetResources().PixelsWanted() && std::filesystem::is_directory(art, artError)) {
+  const platform::FilePath art = directory / "art";
+  if (engine.GetResources().PixelsWanted() && platform::IsFolder(art)) {
     platform::ArtLibrary library;
     library.LoadDirectory(art, engine.GetResources(), resources.loadErrors_);
   }
   // The string tables live in the engine's localization, loaded once per run like the clips.
-  const std::filesystem::path strings = directory / "strings";
-  std::error_code error;
-  if (std::filesystem::is_directory(strings, error) && !engine.Strings().IsInitialized()) {
+  const platform::FilePath strings = directory / "strings";
+  if (platform::IsFolder(strings) && !engine.Strings().IsInitialized()) {
     engine.Strings().LoadDirectory(strings, resources.loadErrors_);
   }
   for (const std::string& error : resources.loadErrors_) engine.Log().Error(error);
   return resources;
 }
 
-std::filesystem::path LevelResources::DefaultDataDirectory() {
+platform::FilePath LevelResources::DefaultDataDirectory() {
 #ifdef SKARNWELL_DATA_DIR
   return SKARNWELL_DATA_DIR;
 #else
@@ -60,15 +58,14 @@ const platform::AnimationSet* LevelResources::AnimationSetNamed(std::string_view
 }
 
 std::shared_ptr<const LevelResources::Shared> LevelResources::LoadShared(
-    const std::filesystem::path& dataDirectory) {
+    const platform::FilePath& dataDirectory) {
   static std::map<std::string, std::shared_ptr<const Shared>> loaded;
-  std::shared_ptr<const Shared>& slot = loaded[dataDirectory.lexically_normal().string()];
+  std::shared_ptr<const Shared>& slot = loaded[dataDirectory.Normal().String()];
   if (slot != nullptr) return slot;
   auto shared = std::make_shared<Shared>();
-  const std::filesystem::path animations = dataDirectory / "animations";
-  std::error_code error;
-  if (!std::filesystem::is_directory(animations, error)) {
-    shared->errors.push_back(animations.string() + ": cannot read: no such folder");
+  const platform::FilePath animations = dataDirectory / "animations";
+  if (!platform::IsFolder(animations)) {
+    shared->errors.push_back(animations.String() + ": cannot read: no such folder");
   } else {
     shared->animations.LoadDirectory(animations, shared->errors);
   }
@@ -76,7 +73,7 @@ std::shared_ptr<const LevelResources::Shared> LevelResources::LoadShared(
   return slot;
 }
 
-void LevelResources::Load(const std::filesystem::path& dataDirectory) {
+void LevelResources::Load(const platform::FilePath& dataDirectory) {
   dataDirectory_ = dataDirectory;
   shared_ = LoadShared(dataDirectory);
   loadErrors_ = shared_->errors;

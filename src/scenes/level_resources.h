@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 
 #include "platform/animation_library.h"
 #include "platform/component.h"
+#include "platform/file_path.h"
 
 namespace platform {
 class AnimationSet;
@@ -23,26 +23,25 @@ class LevelResources : public platform::Component {
  public:
   // The engine's copy, loading `dataDirectory` on the first call (empty: the game's own data
   // directory). Load errors go to the engine's log, one line each.
-  static LevelResources& Of(platform::Engine& engine,
-                            const std::filesystem::path& dataDirectory = {});
+  static LevelResources& Of(platform::Engine& engine, const platform::FilePath& dataDirectory = {});
   // Where the game's data lives when no directory is given.
-  static std::filesystem::path DefaultDataDirectory();
+  static platform::FilePath DefaultDataDirectory();
 
   // nullptr when no file defines the set.
   const platform::AnimationSet* AnimationSetNamed(std::string_view name) const;
-  const std::filesystem::path& DataDirectory() const { return dataDirectory_; }
+  const platform::FilePath& DataDirectory() const { return dataDirectory_; }
   const std::vector<std::string>& LoadErrors() const { return loadErrors_; }
 
  private:
-  void Load(const std::filesystem::path& dataDirectory);
+  void Load(const platform::FilePath& dataDirectory);
 
   struct Shared {
     platform::AnimationLibrary animations;
     std::vector<std::string> errors;
   };
-  static std::shared_ptr<const Shared> LoadShared(const std::filesystem::path& dataDirectory);
+  static std::shared_ptr<const Shared> LoadShared(const platform::FilePath& dataDirectory);
 
-  std::filesystem::path dataDirectory_;
+  platform::FilePath dataDirectory_;
   std::shared_ptr<const Shared> shared_;
   std::vector<std::string> loadErrors_;
 };

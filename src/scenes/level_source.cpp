@@ -27,9 +27,9 @@ std::string LevelSource::LevelFilePath(int levelNumber) {
   return "levels/area" + std::to_string(area) + "/level" + TwoDigits(position) + ".lvl";
 }
 
-LevelSource LevelSource::FromDataDirectory(std::filesystem::path dataDirectory) {
+LevelSource LevelSource::FromDataDirectory(platform::FilePath dataDirectory) {
   return LevelSource([dataDirectory = std::move(dataDirectory)](int levelNumber) {
-    return LoadLevelFile((dataDirectory / LevelFilePath(levelNumber)).string());
+    return LoadLevelFile((dataDirectory / LevelFilePath(levelNumber)).String());
   });
 }
 

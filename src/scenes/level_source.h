@@ -1,10 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "platform/file_path.h"
 #include "rules/level_file.h"
 
 namespace skarnwell {
@@ -21,7 +21,7 @@ class LevelSource {
 
   // The level files below `dataDirectory` (levels/area1/level01.lvl ...; the test level is
   // levels/area0/level00.lvl).
-  static LevelSource FromDataDirectory(std::filesystem::path dataDirectory);
+  static LevelSource FromDataDirectory(platform::FilePath dataDirectory);
   // Texts by level number, each parsed as `fileName`; other levels read as missing files.
   static LevelSource FromTexts(std::map<int, std::string> texts);
   // This source, but level `levelNumber` is read from `path`.

@@ -94,6 +94,16 @@ platform::AnimationPlayer* PlayerOf(platform::SceneObject& object) {
   return object.GetComponent<platform::AnimationPlayer>();
 }
 
+platform::SceneObject& Pin(platform::SceneObject& object, platform::Vector2 anchor,
+                           platform::Vector2 position, platform::Vector2 size) {
+  platform::RectTransform& rect = RectOf(object);
+  rect.SetAnchor(anchor);
+  rect.SetPivot(anchor);
+  rect.SetAnchoredPosition(position);
+  rect.SetSizeDelta(size);
+  return object;
+}
+
 platform::SceneObject& Stretch(platform::SceneObject& object, platform::Vector2 grow) {
   platform::RectTransform& rect = RectOf(object);
   rect.SetAnchors({0, 0}, {1, 1});

@@ -55,6 +55,10 @@ platform::Image* ImageOf(platform::SceneObject& object);
 platform::AnimationPlayer* PlayerOf(platform::SceneObject& object);
 // Filling the parent, grown by `grow` (negative: inset); returns the object.
 platform::SceneObject& Stretch(platform::SceneObject& object, platform::Vector2 grow = {});
+// Pinned to one point of the parent (0..1 fractions), which is also its own pivot, so it keeps
+// its size and its distance to that edge at any screen size; returns the object.
+platform::SceneObject& Pin(platform::SceneObject& object, platform::Vector2 anchor,
+                           platform::Vector2 position, platform::Vector2 size);
 // Pictures over buttons or the board must not swallow the clicks meant for them.
 platform::SceneObject& Decoration(platform::SceneObject& object);
 // The picture of an interface image (data/art/interface.art); returns the object.

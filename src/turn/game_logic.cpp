@@ -346,7 +346,11 @@ Sequence GameLogic::TutorialVerifier() {
   co_await WaitSeconds{kTutorialDelaySeconds};
   const bool tutorialShown =
       uiSceneTutorials != nullptr && uiSceneTutorials->TutorialVerificationOnStart(levelNumber);
-  if (tutorialShown || hero == nullptr) co_return;
+  if (!tutorialShown) FirstTurnOffer();
+}
+
+void GameLogic::FirstTurnOffer() {
+  if (hero == nullptr) return;
   hero->HeroGetAvailablePositions();
   // The cell buttons are built asleep; without this the first turn could not be given by
   // pointing at a cell. Every later turn wakes them at the end of the enemy phase or the undo.

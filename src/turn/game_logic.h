@@ -143,6 +143,9 @@ class GameLogic : public platform::Behaviour {
   // After 2.5 s shows a tutorial that is due, or offers the hero's first moves and wakes the cell
   // buttons.
   platform::Sequence TutorialVerifier();
+  // The first turn's offer: the hero's steps and cells that take a tap (also when a tutorial
+  // shown at the start closes).
+  void FirstTurnOffer();
 
   // Enemy phase.
   // Runs the phase up to the point where the enemies move.

@@ -33,14 +33,14 @@ TEST_P(CommandLineTest, ExitCodeAndMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandLineTest,
-    ::testing::Values(Case{{"--help"}, 0, "skarnwell check LEVEL_FILE...", ""},
-                      Case{{"--version"}, 0, "skarnwell 0.", ""},
-                      Case{{"sim"}, 2, "", "skarnwell sim: missing LEVEL_FILE"},
-                      Case{{"check", "no-such.lvl"}, 1, "", "no-such.lvl: cannot read"},
-                      Case{{"check"}, 2, "", "no level file given"},
-                      Case{{"play", "a.lvl"}, 2, "", "a.lvl"},
-                      Case{{"solve", "a.lvl"}, 2, "", "a.lvl: cannot read"},
-                      Case{{"shot", "a.lvl"}, 2, "", "skarnwell shot: expected --out FILE.png"},
-                      Case{{"dance"}, 2, "", "unknown command 'dance'"}));
+    ::testing::Values(
+        Case{{"--help"}, 0, "skarnwell check LEVEL_FILE...", ""},
+        Case{{"--version"}, 0, "skarnwell 0.", ""},
+        Case{{"sim", "a.lvl", "b.lvl"}, 2, "", "skarnwell sim: unexpected argument 'b.lvl'"},
+        Case{{"check", "no-such.lvl"}, 1, "", "no-such.lvl: cannot read"},
+        Case{{"check"}, 2, "", "no level file given"}, Case{{"play", "a.lvl"}, 2, "", "a.lvl"},
+        Case{{"solve", "a.lvl"}, 2, "", "a.lvl: cannot read"},
+        Case{{"shot", "a.lvl"}, 2, "", "skarnwell shot: expected --out FILE.png"},
+        Case{{"dance"}, 2, "", "unknown command 'dance'"}));
 
 }  // namespace

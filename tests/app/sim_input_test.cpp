@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -131,10 +132,12 @@ TEST_F(SimInputTest, PlayNextWithNoNextLevelGoesBackToTheLevelSelection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.levelNumber);
     std::string text = corridor;
-    text.replace(text.find("level 2"), 7, "level " + std::to_string(c.levelNumber));
+    const std::size_t line = text.find("\nlevel ") + 1;
+    text.replace(line, text.find('\n', line) - line, "level " + std::to_string(c.levelNumber));
     const std::string file = In("level" + std::to_string(c.levelNumber) + ".lvl");
     std::ofstream(file) << text;
-    SimRun run = RunScript(file, kWinCorridor + "next\n");
+    // Level 2 opens its tutorial first; confirm closes it (elsewhere it does nothing).
+    SimRun run = RunScript(file, "key confirm\n" + kWinCorridor + "next\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     ASSERT_FALSE(run.lines.empty());
     EXPECT_EQ(run.Last()["scene"], c.nextScene);

@@ -44,10 +44,10 @@ TEST(SimPlay, WinningTheCorridorSavesResultsAndMedals) {
   const json& win = run.Last();
   EXPECT_EQ(win["state"], "OnGoalState");
   EXPECT_EQ(win["turn"], 4);
-  EXPECT_EQ(win["saved"], (json{{"LevelFinishedData_2", 1},
-                                {"LevelTurnsData_2", 4},
-                                {"LevelTreasureData_2", 1},
-                                {"LevelChallengeData_2", 1}}));
+  EXPECT_EQ(win["saved"], (json{{"LevelFinishedData_3", 1},
+                                {"LevelTurnsData_3", 4},
+                                {"LevelTreasureData_3", 1},
+                                {"LevelChallengeData_3", 1}}));
 }
 
 TEST(SimPlay, PointerCommandsHighlightThenStep) {
@@ -71,7 +71,9 @@ TEST(SimPlay, TheLevelEndLeadsToReplayNextLevelAndLevelSelection) {
     const char* order;
     const char* scene;
   };
-  for (const Case& c : {Case{"replay", "Area1Level2"}, Case{"next", "Area1Level3"},
+  // The corridor plays as level 3 and data/levels has no level 4 yet: next goes back to the
+  // level selection (SimInputTest plays on into a next level that exists).
+  for (const Case& c : {Case{"replay", "Area1Level3"}, Case{"next", "LevelSelectionScreen"},
                         Case{"menu", "LevelSelectionScreen"}}) {
     SCOPED_TRACE(c.order);
     SimRun run = RunScript(kFixtures + "corridor.lvl", win + c.order + "\n");

@@ -18,7 +18,7 @@ namespace {
 const std::string kCorridor = std::string(SKARNWELL_TEST_DATA_DIR) + "/app/fixtures/corridor.lvl";
 const std::string kWin = "swipe right\nswipe right\nswipe right\nswipe right\n";
 
-// Wins the corridor (level 2) with progress in `save`; returns the saving icon's clip.
+// Wins the corridor (level 3) with progress in `save`; returns the saving icon's clip.
 std::string WinAndShowTheSavingIcon(const std::string& save, std::string& err) {
   skarnwell::SimOptions options;
   options.levelFile = kCorridor;
@@ -42,8 +42,8 @@ TEST(SimProgress, AWinIsOnDiskAtTheNextStartAndTheIconSaysSaved) {
   platform::DebugLog log;
   platform::PersistentStore next(log);
   ASSERT_TRUE(next.Open(save));
-  EXPECT_EQ(next.GetInt("LevelFinishedData_2"), 1);
-  EXPECT_EQ(next.GetInt("LevelTurnsData_2"), 4);
+  EXPECT_EQ(next.GetInt("LevelFinishedData_3"), 1);
+  EXPECT_EQ(next.GetInt("LevelTurnsData_3"), 4);
 }
 
 TEST(SimProgress, ASaveThatFailsShowsTheBrokenIconAndSaysWhy) {

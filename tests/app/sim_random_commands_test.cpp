@@ -118,7 +118,8 @@ TEST(SimRandomCommands, EveryLevelSurvivesHundredsOfCommandsOfARestlessPlayer) {
     for (const nlohmann::json& line : run.lines) {
       if (line["turn"].is_null()) continue;  // outside a level scene
       const std::string state = line["state"];
-      ASSERT_GE(line["turn"].get<int>(), 0) << line.dump();
+      // Level 1 opens on the story: the hero has not come in, so no turn is recorded yet.
+      ASSERT_GE(line["turn"].get<int>(), state == "OnInterstitialState" ? -1 : 0) << line.dump();
       const int energy = line["hero"]["energy"];
       ASSERT_GE(energy, 0) << line.dump();
       ASSERT_LE(energy, 3) << line.dump();

@@ -23,10 +23,8 @@ struct SimRun {
   const nlohmann::json& Last() const { return lines.back(); }
 };
 
-inline SimRun RunScript(const std::string& level, const std::string& script,
-                        std::vector<std::string> extra = {}) {
-  std::vector<std::string> args{level};
-  args.insert(args.end(), extra.begin(), extra.end());
+// `args` as after "sim": without a level file the game starts at its title screen.
+inline SimRun RunSimWith(std::vector<std::string> args, const std::string& script) {
   std::istringstream in(script);
   std::ostringstream out, err;
   SimRun run;
@@ -41,6 +39,28 @@ inline SimRun RunScript(const std::string& level, const std::string& script,
     }
   }
   return run;
+}
+
+inline SimRun RunScript(const std::string& level, const std::string& script,
+                        std::vector<std::string> extra = {}) {
+  std::vector<std::string> args{level};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return RunSimWith(std::move(args), script);
+}
+
+// The commands that take a level past what it shows before its first turn (the opening story, a
+// tutorial due on a first visit): a story's first page can be turned after 3 s, then every page
+// and the tutorial close on confirm. Empty for a level that starts at once.
+inline std::vector<std::string> OpeningPagesCommands(const std::string& level) {
+  std::vector<std::string> commands;
+  for (int tries = 0; tries < 10; ++tries) {
+    std::string script;
+    for (const std::string& command : commands) script += command + "\n";
+    const SimRun run = RunScript(level, script);
+    if (run.exitCode != 0 || run.lines.empty() || run.Last()["state"] == "OnHoldState") break;
+    commands.push_back(commands.empty() ? "wait 3" : "key confirm");
+  }
+  return commands;
 }
 
 }  // namespace sim_test

@@ -89,13 +89,20 @@ TEST(SimOptions, ReadsLevelSaveSetsAndCommands) {
   EXPECT_EQ(options->storeSets[1], (std::pair<std::string, int>{"SoundData", -1}));
 }
 
+TEST(SimOptions, NoLevelFileMeansTheWholeGame) {
+  std::string error;
+  const auto options = skarnwell::ParseSimOptions({"--set", "LocData=1"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_TRUE(options->levelFile.empty());
+  EXPECT_EQ(options->storeSets.size(), 1u);
+}
+
 TEST(SimOptions, RefusesBadCommandLines) {
   struct Case {
     std::vector<std::string> args;
     const char* message;
   };
   for (const Case& c : {
-           Case{{}, "missing LEVEL_FILE"},
            Case{{"a.lvl", "b.lvl"}, "unexpected argument 'b.lvl'"},
            Case{{"a.lvl", "--save"}, "--save: missing value"},
            Case{{"a.lvl", "--set", "SoundData"}, "expected KEY=VALUE"},

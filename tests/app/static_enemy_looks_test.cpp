@@ -47,7 +47,8 @@ struct Look {
 
 // The static kinds' fixture level at rest, drawn by the software renderer with the level's art:
 // once as it is, and once more without the enemy a test looks at, so its own pixels can be told
-// from what stands behind it. The interface is left out; these tests look at the pieces.
+// from what stands behind it. The interface and the board's floor are left out; these tests look
+// at the pieces, and an outline pixel that happens to match the floor under it would be lost.
 class StaticEnemyLooksTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -70,6 +71,9 @@ class StaticEnemyLooksTest : public testing::Test {
       Walk(*scene.Root(i), [](SceneObject& object) {
         if (object.GetComponent<platform::Canvas>() != nullptr) object.SetActive(false);
       });
+    }
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+      if (scene.Root(i)->Name() == "MovingPositions") scene.Root(i)->SetActive(false);
     }
     shown_ = Draw();
   }

@@ -106,5 +106,25 @@ TEST_F(MusicBankCatalogue, BlocksOfAnySizeMakeTheSameTrack) {
   EXPECT_EQ(blocks, whole);
 }
 
+// Stepped by a frame loop in uneven slices, with the renderer long gone, the track is the same.
+TEST_F(MusicBankCatalogue, SlicesSteppedOneAtATimeMakeTheSameTrack) {
+  ASSERT_TRUE(loaded_);
+  const Song* song = bank_->Find(std::string(kMusicTracks[0].name));
+  ASSERT_NE(song, nullptr);
+  const std::vector<float> whole = SongRenderer(*song).Render(7).Samples();
+  SongRenderer::Slices slices = SongRenderer(*song).StartSlices(7);
+  EXPECT_EQ(slices.TotalFrames(), whole.size());
+  std::vector<float> stepped;
+  const auto keep = [&](const float* samples, std::size_t count) {
+    stepped.insert(stepped.end(), samples, samples + count);
+  };
+  for (std::size_t step = 0; !slices.Done(); ++step) {
+    slices.Next(step % 3 == 0 ? 1 : 4410 * step, keep);
+    EXPECT_EQ(slices.FramesDone(), stepped.size());
+  }
+  slices.Next(100, keep);  // nothing more once done
+  EXPECT_EQ(stepped, whole);
+}
+
 }  // namespace
 }  // namespace skarnwell

@@ -68,6 +68,12 @@ class CameraLevelTest : public ::testing::TestWithParam<bool> {
     return {point->cameraXPosition, point->cameraYPosition + lift, -10};
   }
 
+  void ExpectFramedOn(Vector3 focus) const {
+    EXPECT_EQ(rig_->WorldPosition().x, focus.x);
+    EXPECT_GE(rig_->WorldPosition().y, focus.y);
+    EXPECT_EQ(rig_->WorldPosition().z, -10);
+  }
+
   LevelFileResult level_;
   platform::Engine engine_;
   platform::SceneObject* rig_ = nullptr;
@@ -78,7 +84,10 @@ TEST_P(CameraLevelTest, StartsOnTheHeroCellAndGlidesAfterEachStep) {
   const bool fiveRows = GetParam();
   const float lift = fiveRows ? 0.5f : 0;
   EXPECT_EQ(engine_.Log().Contains("Level has 5 Rows"), fiveRows);
-  EXPECT_EQ(rig_->WorldPosition(), FocusOf("MovePointC02", lift));  // before the first frame
+  // Before the first frame. Across, the rig stands on the focus point; upright, at least the
+  // five-row lift over it, more when the top row's pieces need the room.
+  ExpectFramedOn(FocusOf("MovePointC02", lift));
+  const float height = rig_->WorldPosition().y;
   engine_.RunFrame();
   // The layers recorded their heights after the raise.
   const auto* reflection =
@@ -92,7 +101,8 @@ TEST_P(CameraLevelTest, StartsOnTheHeroCellAndGlidesAfterEachStep) {
   hero_->InputDefaultMoveActivate();
   ASSERT_EQ(logic->gameState, GameStates::OnHeroState);
   engine_.RunFor(0.7);  // 34 fixed steps
-  EXPECT_EQ(rig_->WorldPosition(), FocusOf("MovePointC03", lift));
+  ExpectFramedOn(FocusOf("MovePointC03", lift));
+  EXPECT_EQ(rig_->WorldPosition().y, height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Camera, CameraLevelTest, ::testing::Bool(),

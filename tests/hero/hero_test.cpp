@@ -472,7 +472,6 @@ TEST_F(HeroTest, UndoAfterAStepPutsTheHeroBack) {
 }
 
 TEST_F(HeroTest, PauseDuringAnEarlyDefeatResumesIntoThatDefeat) {
-  GTEST_SKIP() << "needs the pause menu, which still stands in as a panel that does nothing";
   LoadToHold();
   hero_->HeroDefeatedActions(GameStates::OnGameOverStateAlt2);
   hero_->InputPause();

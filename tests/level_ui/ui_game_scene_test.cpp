@@ -253,6 +253,23 @@ TEST_F(UIGameSceneTest, TurnCounterShowsTwoDigitsClampedToTheDisplay) {
   }
 }
 
+// Past the limit the challenge medal is lost, and the counter says so by its look; an undo back
+// under the limit brings the usual look back.
+TEST_F(UIGameSceneTest, TurnCounterChangesLookPastTheChallengeLimit) {
+  struct Case {
+    int turns, limit;
+    bool past;
+  };
+  for (const Case c : {Case{0, 8, false}, Case{8, 8, false}, Case{9, 8, true}, Case{120, 47, true},
+                       Case{7, 8, false}, Case{1, 0, true}}) {
+    SCOPED_TRACE(std::to_string(c.turns) + " / " + std::to_string(c.limit));
+    ui_->UpdateStepCounter(c.turns, c.limit);
+    const platform::Color text = ui_->uiStepsCounter->GetColor();
+    EXPECT_EQ(text.g < 0.9f && text.b < 0.9f, c.past) << "ember red past the limit";
+    EXPECT_EQ(text.a, 1);
+  }
+}
+
 TEST_F(UIGameSceneTest, EnergyBarLightsExactlyTheSegmentsOfTheValueAnimatingEachChangeOnce) {
   // From one value to the next: segments 1..value lit, the others out; a segment whose look does
   // not change keeps playing where it was.

@@ -10,6 +10,7 @@
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui_image.h"
+#include "platform/ui_text.h"
 
 namespace platform {
 namespace {
@@ -109,6 +110,24 @@ TEST(AnimationPlayerOnInterface, AnImageTakesTheSpriteAndFadeTracks) {
   EXPECT_FLOAT_EQ(image.GetColor().b, 0.6f) << "a fade leaves the colour alone";
   engine.RunFor(1);
   EXPECT_EQ(image.GetSprite(), engine.GetResources().LoadSprite("Hero/vanish_1"));
+}
+
+// Menus fade their texts in with the panel they sit on.
+TEST(AnimationPlayerOnInterface, ALabelTakesTheFadeTrackAndKeepsItsColour) {
+  Engine engine;
+  AnimationSet set{"Title"};
+  set.AddClip(FadingVanish());
+  SceneObject& title = engine.ActiveScene().CreateObject("Title");
+  TextLabel& label = title.AddComponent<TextLabel>();
+  label.SetColor({0.1f, 0.9f, 0.6f, 1});
+  auto& player = title.AddComponent<AnimationPlayer>();
+  player.SetAnimationSet(&set);
+  player.Play("Vanish");
+  engine.RunFor(0.25);
+  EXPECT_NEAR(label.GetColor().a, 0.5f, 1e-4f);
+  EXPECT_FLOAT_EQ(label.GetColor().g, 0.9f);
+  engine.RunFor(1);
+  EXPECT_FLOAT_EQ(label.GetColor().a, 0);
 }
 
 // Builders may add the picture after the player has started: the looks still reach it.
@@ -248,6 +267,29 @@ namespace {
 
 // A clip that only times a state has nothing to do per frame; its time must still count, and
 // stand still while the player is disabled.
+// A skipped page plays its rest three times faster, whether or not its clip has tracks to apply
+// every frame (a clip without them sleeps out of the update list and counts its time on waking).
+TEST(AnimationPlayerTiming, ASpeedUpPlaysTheRestFasterAwakeOrAsleep) {
+  for (AnimationClip clip : {AnimationClip{.name = "Page", .length = 2.0f}, FadingVanish()}) {
+    SCOPED_TRACE(clip.name);
+    Engine engine;
+    AnimationSet set{"Pages"};
+    set.AddClip(clip);
+    SceneObject& page = engine.ActiveScene().CreateObject("Page");
+    page.AddComponent<Image>();
+    auto& player = page.AddComponent<AnimationPlayer>();
+    player.SetAnimationSet(&set);
+    player.Play(clip.name);
+    engine.RunFrames(6);  // 0.1 s at the clip's pace
+    player.SetSpeed(3);
+    engine.RunFrames(6);  // 0.3 s of the clip
+    EXPECT_NEAR(player.NormalizedTime(), 0.4f / clip.length, 1e-3f);
+    player.SetSpeed(-1);
+    engine.RunFrames(6);
+    EXPECT_NEAR(player.NormalizedTime(), 0.4f / clip.length, 1e-3f) << "never runs backwards";
+  }
+}
+
 TEST(AnimationPlayerTiming, ClipWithoutTracksKeepsTimeWhileOutOfTheUpdateList) {
   Engine engine;
   AnimationSet set{"Cursor"};

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -78,7 +79,7 @@ TEST_F(SaveDataTest, StoredValuesOutOfRangeReadAsAbsent) {
       {"LevelTurnsData_5", 100},
       {"SoundData", 3},
       {"LocData", -1},
-      {"gameLaunchCountData", 9},
+      {"gameLaunchCountData", -2},
       {"LevelTurnsData_51", -5},
       {"SomethingElse", -9},
   };

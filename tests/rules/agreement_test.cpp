@@ -52,16 +52,23 @@ struct Walk {
   std::vector<std::optional<State>> expected;
 };
 
-// How a player orders a skill: open the panel, pick the skill's button, tap the target and
-// confirm it.
-void AddSkillCommands(const rules::Move& move, Walk& walk) {
-  for (const std::string& command :
-       {std::string("skills"), "pick " + std::to_string(static_cast<int>(move.skill)),
-        "tap " + rules_test::CellJson(move.target).get<std::string>()}) {
+// How a player orders a skill: open the panel, pick the skill's button, then tap the target (the
+// finger's touch highlights it and lifting it confirms) or point at it, press confirm and move the
+// pointer away.
+void AddSkillCommands(const rules::Move& move, bool tap, Walk& walk) {
+  const std::string target = rules_test::CellJson(move.target).get<std::string>();
+  std::vector<std::string> commands{"skills",
+                                    "pick " + std::to_string(static_cast<int>(move.skill))};
+  if (!tap) {
+    commands.push_back("point " + target);
+    commands.push_back("key confirm");
+  }
+  for (const std::string& command : commands) {
     walk.commands.push_back(command);
     walk.expected.push_back(std::nullopt);
   }
-  walk.commands.push_back("key confirm");
+  // The pointer then moves on, so a later tap on that cell enters it again.
+  walk.commands.push_back(tap ? "tap " + target : "leave");
 }
 
 // Random legal moves (swipes or taps, and skills as often as steps when `skills`) and undos; a won
@@ -94,11 +101,12 @@ Walk RandomWalk(const Level& level, unsigned seed, bool skills = false) {
       // The cell stepped onto, not where the turn leaves the hero: a portal carries him on.
       const rules::Cell onto = level.At(now.hero.cell).Neighbour(move.direction);
       history.Play(rules::Step(level, now, move));
+      // A swipe or a tap on the cell (for a skill: a tap, or pointing and confirming): both ways
+      // of giving the order must play the same turn.
+      const bool tap = std::bernoulli_distribution(0.5)(random);
       if (skill) {
-        AddSkillCommands(move, walk);
+        AddSkillCommands(move, tap, walk);
       } else {
-        // A swipe or a tap on the cell: both ways of giving the order must play the same turn.
-        const bool tap = std::bernoulli_distribution(0.5)(random);
         walk.commands.push_back(tap ? "tap " + rules_test::CellJson(onto).get<std::string>()
                                     : "swipe " + std::string(rules::Name(move.direction)));
       }
@@ -152,17 +160,21 @@ TEST_P(RulesAgreement, KernelAndLevelSceneAgreeAfterEveryTurn) {
   level.learnedSkills = skills ? 4 : 0;
   const std::vector<std::string> progress =
       skills ? AllSkillsLearned() : std::vector<std::string>{};
+  // The story and tutorial pages come first; the kernel's start is the first turn after them.
+  const std::vector<std::string> pages = sim_test::OpeningPagesCommands(file);
   for (unsigned seed = 1; seed <= kSeedsPerLevel; ++seed) {
     const Walk walk = RandomWalk(level, seed, skills);
-    const auto run =
-        sim_test::RunScript(file, Joined(walk.commands, walk.commands.size()), progress);
+    const auto run = sim_test::RunScript(
+        file, Joined(pages, pages.size()) + Joined(walk.commands, walk.commands.size()), progress);
     ASSERT_EQ(run.exitCode, 0) << file << " seed " << seed << ": " << run.err;
-    ASSERT_EQ(run.lines.size(), walk.commands.size() + 1) << file << " seed " << seed;
-    ASSERT_EQ(rules_test::GameJson(run.lines[0]), rules_test::KernelJson(level, level.start))
+    ASSERT_EQ(run.lines.size(), pages.size() + walk.commands.size() + 1)
+        << file << " seed " << seed;
+    ASSERT_EQ(rules_test::GameJson(run.lines[pages.size()]),
+              rules_test::KernelJson(level, level.start))
         << file << ": the start differs";
     for (std::size_t i = 0; i < walk.commands.size(); ++i) {
       if (!walk.expected[i]) continue;
-      const nlohmann::json game = rules_test::GameJson(run.lines[i + 1]);
+      const nlohmann::json game = rules_test::GameJson(run.lines[pages.size() + i + 1]);
       const nlohmann::json kernel = rules_test::KernelJson(level, *walk.expected[i]);
       ASSERT_EQ(game, kernel) << file << ", seed " << seed << ", after command " << i + 1
                               << " of:\n"

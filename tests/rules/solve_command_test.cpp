@@ -55,7 +55,11 @@ TEST(SolveCommand, ExampleLevelSolutionsReplayToWinsThroughSim) {
     EXPECT_EQ(answer["winnable"], true);
     EXPECT_EQ(answer["allMedalsInOneRun"], true);
     for (const char* key : {"solution", "treasureSolution"}) {
-      const auto sim = sim_test::RunScript(answer["file"], Script(answer[key]));
+      std::string pages;
+      for (const std::string& command : sim_test::OpeningPagesCommands(answer["file"])) {
+        pages += command + "\n";
+      }
+      const auto sim = sim_test::RunScript(answer["file"], pages + Script(answer[key]));
       ASSERT_EQ(sim.exitCode, 0) << sim.err;
       EXPECT_EQ(sim.Last()["state"], "OnGoalState") << key;
       const std::string turnsKey = std::string(key) == "solution" ? "fewest" : "fewestWithTreasure";

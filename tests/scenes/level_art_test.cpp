@@ -393,14 +393,20 @@ double Luminance(std::uint32_t rgba) {
   return 0.2126 * channel(24) + 0.7152 * channel(16) + 0.0722 * channel(8);
 }
 
-// A sprite whose brightest opaque pixel barely differs from the sky vanishes at night.
+// A sprite whose brightest opaque pixel barely differs from the sky vanishes at night. A sprite
+// with no opaque pixel at all is a shade laid over the others (the screen's edge shadow), not a
+// figure, and is meant to be faint.
 TEST_F(ArtDataTest, EverySpriteStandsOutAgainstTheNightSky) {
   const double sky = Luminance(kSky);
   for (const auto& [path, sprite] : library_.Sprites()) {
     double brightest = 0;
+    bool opaque = false;
     for (std::uint32_t pixel : *sprite.rgba) {
-      if ((pixel & 0xFFu) == 0xFFu) brightest = std::max(brightest, Luminance(pixel));
+      if ((pixel & 0xFFu) != 0xFFu) continue;
+      opaque = true;
+      brightest = std::max(brightest, Luminance(pixel));
     }
+    if (!opaque) continue;
     EXPECT_GE((brightest + 0.05) / (sky + 0.05), 3.0) << path;
   }
 }

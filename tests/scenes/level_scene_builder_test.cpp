@@ -30,6 +30,8 @@
 #include "scenes/build_list.h"
 #include "scenes/level_resources.h"
 #include "scenes/level_source.h"
+#include "screens/level_selection/ui_level_selection_screen.h"
+#include "screens/title/ui_title_screen.h"
 #include "turn/game_logic.h"
 
 namespace skarnwell {
@@ -440,14 +442,15 @@ TEST(BuildList, ScenesSitAtTheirBuildPositions) {
   }
 }
 
-TEST(BuildList, MenusAreASingleRootNamedAfterTheScene) {
+TEST(BuildList, MenusAreTheTitleAndLevelSelectionScreens) {
   platform::Engine engine;
   RegisterBuildList(engine.Scenes(), LevelSource{});
-  for (const char* name : {"TitleScreen", "LevelSelectionScreen"}) {
-    ASSERT_TRUE(engine.Scenes().LoadSceneNow(name));
-    ASSERT_EQ(engine.ActiveScene().RootCount(), 1u);
-    EXPECT_EQ(engine.ActiveScene().Root(0)->Name(), name);
-  }
+  ASSERT_TRUE(engine.Scenes().LoadSceneNow("TitleScreen"));
+  EXPECT_NE(engine.FindObjectOfType<UITitleScreen>(), nullptr);
+  ASSERT_TRUE(engine.Scenes().LoadSceneNow("LevelSelectionScreen"));
+  auto* selection = engine.FindObjectOfType<UILevelSelectionScreen>();
+  ASSERT_NE(selection, nullptr);
+  EXPECT_FALSE(selection->LevelMade(1)) << "an empty source has no level files";
 }
 
 TEST(BuildList, LevelFilesFollowTheAreaAndPosition) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/data_files.h"
+#include "platform/decimal_text.h"
 
 namespace skarnwell {
 
@@ -37,10 +38,8 @@ std::vector<DefinitionLine> SplitDefinitionLines(std::string_view text) {
 }
 
 std::optional<float> ParseNumber(const std::string& word) {
-  float value = 0;
-  const char* end = word.data() + word.size();
-  const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  const std::optional<float> value = platform::ParseDecimal(word);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 

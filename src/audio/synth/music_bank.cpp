@@ -1,11 +1,11 @@
 #include "audio/synth/music_bank.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "audio/synth/music_parser.h"
 #include "audio/synth/song_renderer.h"
 #include "audio/synth/sound_bank.h"
+#include "platform/file_path.h"
 
 namespace skarnwell {
 
@@ -17,7 +17,7 @@ bool MusicBank::Load(const std::string& path, std::vector<std::string>& errors) 
   }
   auto song = MusicParser(path, errors).Parse(*text);
   if (!song) return false;
-  const std::string name = std::filesystem::path(path).stem().string();
+  const std::string name = platform::FilePath(path).Stem();
   if (songs_.contains(name)) {
     errors.push_back(path + ":1: track '" + name + "' is already loaded");
     return false;
@@ -27,16 +27,15 @@ bool MusicBank::Load(const std::string& path, std::vector<std::string>& errors) 
 }
 
 bool MusicBank::LoadFolder(const std::string& folder, std::vector<std::string>& errors) {
-  std::error_code error;
-  std::vector<std::string> paths;
-  // Stepped with the error_code form: a range-for would throw on a folder that fails mid-way.
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-       it.increment(error)) {
-    if (it->path().extension() == ".txt") paths.push_back(it->path().string());
-  }
-  if (error) {
+  std::string error;
+  const auto entries = platform::ListFolder(folder, error);
+  if (!entries) {
     errors.push_back(folder + ":1: cannot read the folder");
     return false;
+  }
+  std::vector<std::string> paths;
+  for (const platform::FilePath& entry : *entries) {
+    if (entry.Extension() == ".txt") paths.push_back(entry.String());
   }
   std::ranges::sort(paths);
   bool ok = true;

@@ -22,30 +22,38 @@ PcmBuffer SongRenderer::Render(std::uint32_t seed) const {
 
 void SongRenderer::RenderBlocks(std::uint32_t seed, std::size_t blockFrames,
                                 const BlockSink& sink) const {
-  const std::size_t total = PcmBuffer::FramesFor(song_.length);
-  std::vector<std::vector<PlacedNote>> voices;
-  for (std::size_t v = 0; v < song_.voices.size(); ++v) {
-    voices.push_back(PlaceNotes(song_.voices[v], seed + static_cast<std::uint32_t>(v)));
+  Slices slices = StartSlices(seed);
+  while (!slices.Done()) slices.Next(blockFrames, sink);
+}
+
+SongRenderer::Slices::Slices(const SongRenderer& renderer, std::uint32_t seed)
+    : song_(&renderer.song_), total_(PcmBuffer::FramesFor(renderer.song_.length)) {
+  const Song& song = renderer.song_;
+  for (std::size_t v = 0; v < song.voices.size(); ++v) {
+    voices_.push_back(renderer.PlaceNotes(song.voices[v], seed + static_cast<std::uint32_t>(v)));
   }
-  std::vector<float> block;
-  for (std::size_t first = 0; first < total; first += std::max<std::size_t>(blockFrames, 1)) {
-    const std::size_t end = std::min(total, first + std::max<std::size_t>(blockFrames, 1));
-    block.assign(end - first, 0.0f);
-    for (const auto& notes : voices) {
-      for (const PlacedNote& note : notes) {
-        for (std::size_t start : note.starts) {
-          // The part of this note that falls inside the block.
-          const std::size_t from = std::max(start, first);
-          const std::size_t to = std::min(start + note.samples.size(), end);
-          for (std::size_t frame = from; frame < to; ++frame) {
-            block[frame - first] += note.samples[frame - start];
-          }
+}
+
+void SongRenderer::Slices::Next(std::size_t frames, const BlockSink& sink) {
+  if (Done()) return;
+  const std::size_t first = next_;
+  const std::size_t end = std::min(total_, first + std::max<std::size_t>(frames, 1));
+  block_.assign(end - first, 0.0f);
+  for (const auto& notes : voices_) {
+    for (const PlacedNote& note : notes) {
+      for (std::size_t start : note.starts) {
+        // The part of this note that falls inside the slice.
+        const std::size_t from = std::max(start, first);
+        const std::size_t to = std::min(start + note.samples.size(), end);
+        for (std::size_t frame = from; frame < to; ++frame) {
+          block_[frame - first] += note.samples[frame - start];
         }
       }
     }
-    ApplyFades(block, first, total);
-    sink(block.data(), block.size());
   }
+  SongRenderer(*song_).ApplyFades(block_, first, total_);
+  next_ = end;
+  sink(block_.data(), block_.size());
 }
 
 std::vector<SongRenderer::PlacedNote> SongRenderer::PlaceNotes(const SongVoice& voice,

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/sdl/quiet_standard_error.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -68,9 +70,16 @@ std::vector<std::uint8_t> AtPitch(const void* data, std::size_t length, float pi
 }  // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::Open(std::ostream& err) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, 1024) != 0) {
-    err << "no sound: cannot open an audio device (" << SDL_GetError() << ")\n";
+  bool opened = false;
+  {
+    // Without a sound card ALSA prints a page of its own errors while SDL looks for one.
+    const QuietStandardError quiet;
+    opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+             Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, 1024) == 0;
+  }
+  if (!opened) {
+    err << "no sound: no audio device could be opened, so the game runs silent (" << SDL_GetError()
+        << ")\n";
     return nullptr;
   }
   return std::unique_ptr<MixerBackend>(new MixerBackend());

@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "platform/sdl/label_layout.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui_canvas.h"
 #include "platform/ui_image.h"
@@ -198,11 +199,19 @@ void Renderer::FillRectangle(Rect box, Color colour) {
 
 void Renderer::DrawLabel(const TextLabel& label, Rect box, float scaleFactor) {
   if (!label.IsActiveAndEnabled() || label.Text().empty()) return;
-  // Sized by the box but no larger than body text at this canvas scale, so a label in a big
-  // panel does not become a headline.
-  const int largest = std::max(8, static_cast<int>(std::lround(28 * scaleFactor)));
-  const int size = std::clamp(static_cast<int>(box.height * 0.7f), 8, largest);
-  text_.DrawCentred(label.Text(), size, label.GetColor(), box);
+  const LabelLayout layout = LayOutLabel(label.Text(), label.LineSlots(), box, scaleFactor);
+  // The lines as one block in the middle of the box; a line wider than its box shrinks rather
+  // than running past the plaque behind it.
+  const float room = box.width - 2 * std::max(2.0f, layout.rowHeight * 0.15f);
+  const float used = layout.rowHeight * static_cast<float>(layout.lines.size());
+  float top = box.y + (box.height - used) * 0.5f;
+  for (const std::string& line : layout.lines) {
+    if (!line.empty()) {
+      text_.DrawCentred(line, text_.FittingSize(line, layout.pixelSize, room), label.GetColor(),
+                        {box.x, top, box.width, layout.rowHeight});
+    }
+    top += layout.rowHeight;
+  }
 }
 
 void Renderer::DrawOverlay() {

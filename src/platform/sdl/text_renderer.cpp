@@ -66,6 +66,17 @@ SDL_Texture* TextRenderer::LineTexture(const std::string& text, int pixelSize) {
   return texture;
 }
 
+int TextRenderer::FittingSize(const std::string& text, int pixelSize, float width) {
+  constexpr int kSmallest = 8;
+  const auto key = std::make_tuple(pixelSize, static_cast<int>(width), text);
+  if (auto found = fitted_.find(key); found != fitted_.end()) return found->second;
+  if (fitted_.size() >= kMostKeptLines) fitted_.clear();
+  int size = pixelSize;
+  while (size > kSmallest && static_cast<float>(LineWidth(text, size)) > width) --size;
+  fitted_[key] = size;
+  return size;
+}
+
 void TextRenderer::DrawTexture(SDL_Texture* texture, Color colour, int x, int y) {
   int width = 0, height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -82,6 +93,15 @@ void TextRenderer::DrawCentred(const std::string& text, int pixelSize, Color col
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   DrawTexture(texture, colour, static_cast<int>(box.x + (box.width - width) * 0.5f),
               static_cast<int>(box.y + (box.height - height) * 0.5f));
+}
+
+int TextRenderer::LineWidth(const std::string& text, int pixelSize) {
+  TTF_Font* font = FontOfSize(pixelSize);
+  int width = 0, height = 0;
+  if (font == nullptr || text.empty() || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) {
+    return 0;
+  }
+  return width;
 }
 
 int TextRenderer::DrawAt(const std::string& text, int pixelSize, Color colour, int x, int y) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/math.h"
@@ -28,6 +29,11 @@ class TextRenderer {
 
   // Centres the line in `box` (SDL pixels, y down).
   void DrawCentred(const std::string& text, int pixelSize, Color colour, Rect box);
+  // The drawn width of a line in pixels; 0 when text is not drawn.
+  int LineWidth(const std::string& text, int pixelSize);
+  // The largest size up to `pixelSize` (and not below 8) at which the line is no wider than
+  // `width` pixels, so a long sentence or a longer language stays inside its box.
+  int FittingSize(const std::string& text, int pixelSize, float width);
   // Top-left corner at (x, y); returns the line height.
   int DrawAt(const std::string& text, int pixelSize, Color colour, int x, int y);
 
@@ -44,6 +50,8 @@ class TextRenderer {
   std::string problem_;
   std::map<int, TTF_Font*> fonts_;
   std::map<std::pair<int, std::string>, SDL_Texture*> lines_;
+  // (size asked, width, text) -> size that fits; labels ask the same every frame.
+  std::map<std::tuple<int, int, std::string>, int> fitted_;
 };
 
 }  // namespace platform::sdl

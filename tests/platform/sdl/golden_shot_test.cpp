@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/shot_command.h"
 #include "sdl_test_support.h"
@@ -28,19 +29,25 @@ constexpr double kDifferingShare = 0.002;
 
 struct GoldenCase {
   const char* name;
-  const char* level;     // under data/levels
+  const char* level;     // under data/levels; empty: the game from its title screen
   const char* commands;  // sim lines, may be empty
   const char* at;        // seconds of game time
 };
 
 const GoldenCase kGoldenCases[] = {
-    {"area1-level01-start", "area1/level01.lvl", "", "3"},
-    {"area1-level02-after-a-step", "area1/level02.lvl", "swipe right\n", "5"},
-    // Level 1 won with all three medals: the level-end menu.
+    // Level 1 opens on the first page of the story.
+    {"area1-level01-start", "area1/level01.lvl", "", "4"},
+    // The tutorial closed, then one step.
+    {"area1-level02-after-a-step", "area1/level02.lvl", "key confirm\nswipe right\n", "8"},
+    // Level 1 won with all three medals after the story and the tutorial: the level-end menu.
     {"area1-level01-won", "area1/level01.lvl",
+     "wait 3\nkey confirm\nkey confirm\nkey confirm\nkey confirm\nkey confirm\n"
      "swipe right\nswipe right\nswipe right\nswipe up\nswipe down\nswipe right\nswipe right\n"
      "swipe right\n",
-     "40"},
+     "60"},
+    // The menus that do not change as levels are added: the title and its options.
+    {"title", "", "wait 6\n", "7"},
+    {"title-options", "", "wait 6\npress TitleScreenButtonOptions\n", "8"},
 };
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -82,12 +89,11 @@ TEST_P(GoldenShot, MatchesTheReviewedPicture) {
   const fs::path commands = scratch / (std::string(c.name) + ".commands");
   { std::ofstream(commands) << c.commands; }
   std::ostringstream out, err;
-  const std::string level = std::string(SKARNWELL_DATA_DIR) + "/levels/" + c.level;
-  ASSERT_EQ(
-      skarnwell::RunShot(
-          {level, "--out", shot.string(), "--commands", commands.string(), "--at", c.at}, out, err),
-      0)
-      << err.str();
+  std::vector<std::string> args{"--out",           shot.string(), "--commands",
+                                commands.string(), "--at",        c.at};
+  if (*c.level != '\0')
+    args.insert(args.begin(), std::string(SKARNWELL_DATA_DIR) + "/levels/" + c.level);
+  ASSERT_EQ(skarnwell::RunShot(args, out, err), 0) << err.str();
   const fs::path golden =
       fs::path(SKARNWELL_TEST_DATA_DIR) / "platform/sdl/golden" / (std::string(c.name) + ".png");
   if (std::getenv("SKARNWELL_UPDATE_GOLDEN") != nullptr) {

@@ -25,9 +25,12 @@ TEST(PlayCommandTest, ABadLevelFileIsReportedBeforeAnyWindowOpens) {
   EXPECT_NE(err.str().find("expected one LEVEL_FILE"), std::string::npos) << err.str();
 }
 
-TEST(PlayCommandTest, TheGameWithoutArgumentsOpensTheFirstLevel) {
-  const std::string level = skarnwell::DefaultLevelFile();
-  EXPECT_NE(level.find("levels/area1/level01.lvl"), std::string::npos) << level;
+TEST(PlayCommandTest, TheGameWithoutALevelFileStartsAtTheTitleScreen) {
+  platform::Engine engine;
+  std::string error;
+  ASSERT_TRUE(skarnwell::LoadGame(engine, error)) << error;
+  EXPECT_EQ(engine.Scenes().ActiveSceneName(), "TitleScreen");
+  EXPECT_EQ(engine.Scenes().BuildIndexOf("Area1Level1"), 2) << "levels follow the two menus";
 }
 
 TEST(PlayCommandTest, TheWindowRunsTheLevelOnTheRealClockAndCloses) {
@@ -92,7 +95,7 @@ TEST(PlayCommandTest, OptionsOfTheGameAndOfPlay) {
   const auto game = ParsePlayOptions({}, true, error);
   ASSERT_TRUE(game);
   EXPECT_TRUE(game->playersProgress);
-  EXPECT_EQ(game->levelFile, skarnwell::DefaultLevelFile());
+  EXPECT_TRUE(game->levelFile.empty()) << "the game starts at its title screen";
 }
 
 // The window saves: the game in the player's file, a designer's play only where --save says.
@@ -124,9 +127,14 @@ TEST(PlayCommandTest, TheGameKeepsProgressInThePlayersFileAndPlayOnlyWhenAsked) 
   EXPECT_EQ(recordIn(designers), 1);
   EXPECT_FALSE(std::filesystem::exists(players));
 
+  // The game starts at the title, whose first visit sets the keys up and counts the launch.
   newRun();
   EXPECT_EQ(skarnwell::RunCommandLine({"--frames", "1"}, out, err), 0) << err.str();
-  EXPECT_EQ(recordIn(players), 1);
+  EXPECT_EQ(recordIn(players), 0);
+  platform::DebugLog log;
+  platform::PersistentStore store(log);
+  ASSERT_TRUE(store.Open(players));
+  EXPECT_EQ(store.GetInt("gameLaunchCountData"), 1);
   unsetenv("SKARNWELL_SAVE");
 }
 

@@ -148,13 +148,14 @@ std::vector<platform::SceneObject*> ObjectsWith(Engine& engine) {
 // Level 1 with its art as the window draws it, three seconds in. The heads-up display's buttons
 // show pictures, not flat blocks, and no interface image, on the screen or on a cell, hides the
 // board: each cell's middle looks as it does with every canvas switched off.
-TEST_F(SdlRendererTest, LevelOneShowsItsButtonsAndLeavesTheBoardInSight) {
+// Level 3 opens with neither a story page nor a tutorial over the board.
+TEST_F(SdlRendererTest, ALevelShowsItsButtonsAndLeavesTheBoardInSight) {
   Engine engine;
   engine.GetScreen() = {surface_->w, surface_->h};
   engine.GetResources().SetPixelsWanted(true);
   std::string error;
   ASSERT_TRUE(
-      skarnwell::LoadSimLevel(engine, SKARNWELL_DATA_DIR "/levels/area1/level01.lvl", error))
+      skarnwell::LoadSimLevel(engine, SKARNWELL_DATA_DIR "/levels/area1/level03.lvl", error))
       << error;
   engine.RunFor(3);
   ASSERT_TRUE(skarnwell::GameAcceptsInput(engine));
@@ -206,7 +207,7 @@ TEST_F(SdlRendererTest, LevelOneShowsItsButtonsAndLeavesTheBoardInSight) {
     EXPECT_FALSE(Differs(withInterface, worldOnly, {at.x - 2, at.y - 2, 4, 4}));
     ++cells;
   }
-  EXPECT_EQ(cells, 8) << "level 1 has eight cells";
+  EXPECT_EQ(cells, 11) << "level 3 has eleven cells";
 }
 
 TEST_F(SdlRendererTest, HigherSortingOrderIsDrawnOnTop) {
