@@ -27,8 +27,9 @@ struct SameFutureAs {
 };
 
 bool LoadLevel(const std::string& file, rules::Level& level, benchmark::State& state) {
+  // The kernel plays every kind, so only faults of the file itself stop it.
   const LevelFileResult parsed = LoadLevelFile(kRoot + file);
-  if (!PlayableFaults(parsed).empty()) {
+  if (!parsed.Ok()) {
     state.SkipWithError(("cannot play " + file).c_str());
     return false;
   }
@@ -36,11 +37,12 @@ bool LoadLevel(const std::string& file, rules::Level& level, benchmark::State& s
   return true;
 }
 
-// Every state the level can reach while it is played.
-std::vector<rules::State> ReachableStates(const rules::Level& level) {
+// The states the level reaches while it is played, nearest first, at most `limit` of them (a level
+// of movers reaches millions).
+std::vector<rules::State> ReachableStates(const rules::Level& level, std::size_t limit = 200'000) {
   std::vector<rules::State> states{level.start};
   std::unordered_set<rules::State, FutureHashOf, SameFutureAs> seen{level.start};
-  for (std::size_t i = 0; i < states.size(); ++i) {
+  for (std::size_t i = 0; i < states.size() && states.size() < limit; ++i) {
     for (const rules::Move& move : rules::LegalMoves(level, states[i])) {
       const rules::State next = rules::Step(level, states[i], move).state;
       if (next.outcome == rules::Outcome::playing && seen.insert(next).second) {
@@ -74,8 +76,22 @@ void BM_KernelExpandStates(benchmark::State& state, const char* file) {
       benchmark::Counter(static_cast<double>(played), benchmark::Counter::kIsRate);
   state.counters["reachable_states"] = static_cast<double>(states.size());
 }
-BENCHMARK_CAPTURE(BM_KernelExpandStates, gauntlet, "tests/rules/fixtures/gauntlet.lvl")
+BENCHMARK_CAPTURE(BM_KernelExpandStates, static_enemies, "tests/rules/fixtures/gauntlet.lvl")
     ->Unit(benchmark::kMicrosecond);
+// Six movers, two shooters and a portal pair.
+BENCHMARK_CAPTURE(BM_KernelExpandStates, movers, "tests/rules/fixtures/patrols.lvl")
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_SolveMovers(benchmark::State& state) {
+  rules::Level level;
+  if (!LoadLevel("tests/rules/fixtures/patrols.lvl", level, state)) return;
+  rules::SolveReport report;
+  for (auto _ : state) report = rules::Solve(level, 2'000'000);
+  state.counters["states"] = static_cast<double>(report.states);
+  state.counters["fewest"] = report.fewest.value_or(-1);
+  state.counters["fewest_with_treasure"] = report.fewestWithTreasure.value_or(-1);
+}
+BENCHMARK(BM_SolveMovers)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KernelExpandStates, skills, "tests/rules/fixtures/skills.lvl")
     ->Unit(benchmark::kMicrosecond);
 

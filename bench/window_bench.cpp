@@ -50,30 +50,24 @@ void TimeWindowFrames(benchmark::State& state,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_WindowFrameOfLevelOne(benchmark::State& state) {
-  TimeWindowFrames(state, [](platform::Engine& engine) {
+// A level file, past the level's start.
+std::function<std::string(platform::Engine&)> LevelFile(std::string file) {
+  return [file](platform::Engine& engine) {
     std::string error;
-    if (!skarnwell::LoadSimLevel(
-            engine, std::string(SKARNWELL_DATA_DIR) + "/levels/area1/level01.lvl", error)) {
-      return error;
-    }
-    engine.RunFor(3);  // past the level's start
+    if (!skarnwell::LoadSimLevel(engine, file, error)) return error;
+    engine.RunFor(3);
     return std::string();
-  });
+  };
+}
+
+void BM_WindowFrameOfLevelOne(benchmark::State& state) {
+  TimeWindowFrames(state, LevelFile(std::string(SKARNWELL_DATA_DIR) + "/levels/area1/level01.lvl"));
 }
 BENCHMARK(BM_WindowFrameOfLevelOne)->Unit(benchmark::kMillisecond);
 
 // Six movers, two shooters and a portal pair, all animated.
 void BM_WindowFrameAmongPatrols(benchmark::State& state) {
-  TimeWindowFrames(state, [](platform::Engine& engine) {
-    std::string error;
-    if (!skarnwell::LoadSimLevel(engine, std::string(SKARNWELL_BENCH_DIR) + "/levels/patrols.lvl",
-                                 error)) {
-      return error;
-    }
-    engine.RunFor(3);  // past the level's start
-    return std::string();
-  });
+  TimeWindowFrames(state, LevelFile(std::string(SKARNWELL_BENCH_DIR) + "/levels/patrols.lvl"));
 }
 BENCHMARK(BM_WindowFrameAmongPatrols)->Unit(benchmark::kMillisecond);
 

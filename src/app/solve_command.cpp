@@ -223,7 +223,7 @@ std::string SimCommandFor(const rules::Move& move) {
   }
   const auto cell = static_cast<MovePositionsList>(move.target + 1);
   return "skills\npick " + std::to_string(static_cast<int>(move.skill)) + "\ntap " +
-         std::string(CellName(cell)) + "\nkey confirm";
+         std::string(CellName(cell));
 }
 
 int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

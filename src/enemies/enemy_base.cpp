@@ -51,6 +51,41 @@ void SetRate(ParticleEmitter* emitter, float perSecond) {
 
 }  // namespace
 
+EnemyFacingDirections OppositeFacing(EnemyFacingDirections facing) {
+  switch (facing) {
+    case EnemyFacingDirections::facingLeft:
+      return EnemyFacingDirections::facingRight;
+    case EnemyFacingDirections::facingRight:
+      return EnemyFacingDirections::facingLeft;
+    case EnemyFacingDirections::facingUp:
+      return EnemyFacingDirections::facingDown;
+    case EnemyFacingDirections::facingDown:
+      return EnemyFacingDirections::facingUp;
+  }
+  return facing;
+}
+
+bool LooksTowards(EnemyFacingDirections facing, platform::Vector3 from, platform::Vector3 target) {
+  switch (facing) {
+    case EnemyFacingDirections::facingLeft:
+      return target.x < from.x;
+    case EnemyFacingDirections::facingRight:
+      return target.x > from.x;
+    case EnemyFacingDirections::facingUp:
+      return target.y > from.y;
+    case EnemyFacingDirections::facingDown:
+      return target.y < from.y;
+  }
+  return false;
+}
+
+void EnemyBase::EnemyHistoryStart() {
+  enemyTrackedPositions = {enemyPosition};
+  enemyTrackedIsAlive = {true};
+  enemyTrackedIsStunnedStage = {0};
+  enemyTrackedFacingDirections = {enemyFacingDirection};
+}
+
 void EnemyBase::EnemyBaseSetUp() {
   enemyObject = &Owner();
   EnemyNameSetUp();

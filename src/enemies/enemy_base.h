@@ -22,6 +22,11 @@ class SpriteRenderer;
 
 namespace skarnwell {
 
+// The facing the other way along the same line.
+EnemyFacingDirections OppositeFacing(EnemyFacingDirections facing);
+// Whether `target` lies on the `facing` side of `from` (right: greater x, up: greater y).
+bool LooksTowards(EnemyFacingDirections facing, platform::Vector3 from, platform::Vector3 target);
+
 // What every enemy shares: kind and flags, the state the turn engine and the hero read and write,
 // the per-turn history, the energy point and stun, and the animation controller through which
 // every enemy animation runs. Child 0 holds the two effect players (0, 1) and the defeat particles
@@ -123,6 +128,8 @@ class EnemyBase : public platform::Behaviour {
   platform::Sequence EnemyEnergyPulseHideObject(bool enemyNeedsToBeAlive);
 
  protected:
+  // Set-up: the four histories hold only the start (cell, alive, not stunned, facing).
+  void EnemyHistoryStart();
   // The enemy's own sprite, or nullptr.
   platform::SpriteRenderer* EnemySprite() const;
   // Through the game's single audio manager; silent when the scene has none.

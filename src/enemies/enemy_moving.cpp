@@ -6,6 +6,8 @@
 #include "board/move_point.h"
 #include "enemies/enemy_proyectile.h"
 #include "hero/hero.h"
+#include "level_ui/defeat_causes.h"
+#include "level_ui/ui_game_scene.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
@@ -79,10 +81,7 @@ void EnemyMoving::EnemySetUp() {
   if (enemyEnergyPoint) EnemyEnegryIndicator();
   if (enemyProyectile) enemyProyectileObject = Owner().GetComponent<EnemyProyectile>();
   StartSequence(EnemyAnimationController("Idle", "", "", 0));
-  enemyTrackedPositions = {enemyPosition};
-  enemyTrackedIsAlive = {true};
-  enemyTrackedIsStunnedStage = {0};
-  enemyTrackedFacingDirections = {enemyFacingDirection};
+  EnemyHistoryStart();
 }
 
 void EnemyMoving::EnemyMovingSetUpProperties() {
@@ -190,6 +189,7 @@ Sequence EnemyMoving::EnemyMoveToPointAnimation(SceneObject* objectToMove, Vecto
   EnemyVSHeroVerification();
   if (heroIsDefeated && hero != nullptr) {
     heroIsDefeated = false;
+    if (hero->uiGameScene != nullptr) hero->uiGameScene->UIDefeatCause(DefeatCauses::walker);
     hero->HeroDefeatedActions(GameStates::OnGameOverState);
   }
   if (hero != nullptr && hero->stunPositionActive != nullptr &&
@@ -253,7 +253,12 @@ void EnemyMoving::EnemyBumpedDesignator() {
   const std::vector<SceneObject*>& bumps = gameLogic->bumpPositions;
   ForEachMover([&](EnemyMoving& mover) {
     if (!mover.enemyIsAlive || mover.enemyStationed || mover.enemyPosition == nullptr) return;
-    const bool bumped = std::find(bumps.begin(), bumps.end(), mover.enemyPosition) != bumps.end();
+    // A mover held on its cell (stuck or stunned) stays there: only the one walking into it
+    // clashes and walks back. Sending the held one "back" as well would push the other a second
+    // time, a turn further back than it came from.
+    const bool holds = mover.enemyIsStunnedStage > 0 || mover.enemyIsStucked;
+    const bool bumped =
+        !holds && std::find(bumps.begin(), bumps.end(), mover.enemyPosition) != bumps.end();
     mover.StartSequence(
         mover.EnemyMoveToPointAnimation(&mover.Owner(), mover.Owner().WorldPosition(),
                                         mover.enemyPosition->WorldPosition(), kMoveSpeed, bumped));

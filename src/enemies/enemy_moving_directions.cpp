@@ -1,7 +1,5 @@
 #include "enemies/enemy_moving_directions.h"
 
-#include <optional>
-
 #include "board/move_point.h"
 #include "enemies/enemy_moving.h"
 #include "enemies/enemy_proyectile.h"
@@ -30,24 +28,8 @@ void EnemyMovingDirections::EnemyInitialActions() {
 void EnemyMovingDirections::EnemyGetAvailableDirections(const MovePoint& positions) {
   EnemyMoving& enemy = *enemyMovingObject;
   // A limited mover turns back on its own axis; it never changes axis.
-  Facing facing = enemy.enemyFacingDirection;
-  if (enemy.enemyIsLimited) {
-    switch (facing) {
-      case Facing::facingLeft:
-        facing = Facing::facingRight;
-        break;
-      case Facing::facingRight:
-        facing = Facing::facingLeft;
-        break;
-      case Facing::facingUp:
-        facing = Facing::facingDown;
-        break;
-      case Facing::facingDown:
-        facing = Facing::facingUp;
-        break;
-    }
-    enemy.enemyFacingDirection = facing;
-  }
+  if (enemy.enemyIsLimited) enemy.enemyFacingDirection = OppositeFacing(enemy.enemyFacingDirection);
+  const Facing facing = enemy.enemyFacingDirection;
   switch (facing) {
     case Facing::facingLeft:
       enemy.moveLeftAvailable = true;
@@ -76,17 +58,13 @@ bool EnemyMovingDirections::EnemyFacingHeroVerification(bool portalVerifier) {
   if (hero == nullptr || hero->lastPosition == nullptr) return false;
   // A shooter defends the side it shoots at. One that never shoots has no such side, so it
   // defends the way it walks, like every other mover; otherwise it could be taken from anywhere.
-  std::optional<Facing> direction = enemy.enemyFacingDirection;
-  if (enemy.enemyProyectileObject != nullptr) {
-    if (auto shooting = enemy.enemyProyectileObject->ShootingDirection()) direction = shooting;
-  }
+  const Facing direction =
+      enemy.enemyProyectileObject != nullptr
+          ? enemy.enemyProyectileObject->ShootingDirection().value_or(enemy.enemyFacingDirection)
+          : enemy.enemyFacingDirection;
   const platform::Vector3 h = hero->lastPosition->WorldPosition();
   const platform::Vector3 e = Owner().WorldPosition();
-  const bool facing = (h.x > e.x && direction == Facing::facingRight) ||
-                      (h.x < e.x && direction == Facing::facingLeft) ||
-                      (h.y > e.y && direction == Facing::facingUp) ||
-                      (h.y < e.y && direction == Facing::facingDown);
-  if (!facing) return false;
+  if (!LooksTowards(direction, e, h)) return false;
   if (!portalVerifier) enemy.EnemyMeleeAttackStart("Attack01");
   return true;
 }

@@ -9,6 +9,8 @@
 #include "board/obstacle_point.h"
 #include "enemies/enemy_base.h"
 #include "hero/hero.h"
+#include "level_ui/defeat_causes.h"
+#include "level_ui/ui_game_scene.h"
 #include "platform/animation_player.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
@@ -47,20 +49,6 @@ SceneObject* ConnectionTowards(const MovePoint& cell, Facing direction) {
       return cell.connectionDown;
   }
   return nullptr;
-}
-
-bool HeroOnShootingSide(Vector3 h, Vector3 e, Facing direction) {
-  switch (direction) {
-    case Facing::facingLeft:
-      return h.x < e.x;
-    case Facing::facingRight:
-      return h.x > e.x;
-    case Facing::facingUp:
-      return h.y > e.y;
-    case Facing::facingDown:
-      return h.y < e.y;
-  }
-  return false;
 }
 
 void Play(SceneObject& object, std::string_view state) {
@@ -127,8 +115,8 @@ void EnemyProyectile::IsolatePathBetweenEnemyAndHero(
   const auto shooterAt = std::find(line.begin(), line.end(), enemyBaseObj->enemyPosition);
   if (heroAt == line.end() || shooterAt == line.end()) return;
   if (enemyBaseObj->enemyIsStunnedStage > 0) return;
-  if (!HeroOnShootingSide(hero->heroPosition->WorldPosition(),
-                          enemyBaseObj->enemyPosition->WorldPosition(), *ShootingDirection())) {
+  if (!LooksTowards(*ShootingDirection(), enemyBaseObj->enemyPosition->WorldPosition(),
+                    hero->heroPosition->WorldPosition())) {
     return;
   }
   // From the shooter's own cell up to the cell before the hero's.
@@ -180,6 +168,7 @@ Sequence EnemyProyectile::ProyectileAttack() {
   }
   // No other danger strikes a hero the shot is already on its way to.
   hero->heroIsAlive = false;
+  if (hero->uiGameScene != nullptr) hero->uiGameScene->UIDefeatCause(DefeatCauses::shot);
   const Vector3 from = enemyBaseObj->enemyPosition->WorldPosition();
   const Vector3 to = hero->heroPosition->WorldPosition();
   SceneObject* projectile = GetEngine().FindObject("EnemyProyectile");

@@ -46,20 +46,6 @@ SceneObject* NeighbourTowards(const MovePoint& cell, Facing facing) {
   return nullptr;
 }
 
-Facing Opposite(Facing facing) {
-  switch (facing) {
-    case Facing::facingLeft:
-      return Facing::facingRight;
-    case Facing::facingRight:
-      return Facing::facingLeft;
-    case Facing::facingUp:
-      return Facing::facingDown;
-    case Facing::facingDown:
-      return Facing::facingUp;
-  }
-  return facing;
-}
-
 // The hero's destination; an empty reference is never struck.
 bool HeroIsOn(const Hero& hero, const SceneObject* point) {
   return point != nullptr && hero.newPosition != nullptr &&
@@ -116,10 +102,7 @@ void EnemyStatic::EnemySetUp() {
     FireWallPopulateList();
     FireWallStartAnimation();
   }
-  enemyTrackedPositions = {enemyPosition};
-  enemyTrackedIsAlive = {true};
-  enemyTrackedIsStunnedStage = {0};
-  enemyTrackedFacingDirections = {enemyFacingDirection};
+  EnemyHistoryStart();
 }
 
 void EnemyStatic::EnemyStaticSetUpProperties() {
@@ -174,7 +157,7 @@ void EnemyStatic::EnemyTurnAround() {
   const bool fromLeft = enemyFacingDirection == Facing::facingLeft;
   StartSequence(EnemyAnimationController(fromLeft ? "ChangeDirectionB" : "ChangeDirection", "", "",
                                          fromRight ? 2 : 0));
-  enemyFacingDirection = Opposite(enemyFacingDirection);
+  enemyFacingDirection = OppositeFacing(enemyFacingDirection);
   // Turning to the left flips when the clip ends (action 2); every other turn unflips now.
   if (fromRight) return;
   if (SpriteRenderer* sprite = EnemySprite()) sprite->SetFlipX(false);
@@ -199,7 +182,7 @@ void EnemyStatic::EnemyVSHeroVerification(bool onEnemyEarlyStateVerifier) {
   // Only the neighbour cells count: connections and obstacles between them do not.
   bool hit = HeroIsOn(*hero, NeighbourTowards(*cell, enemyFacingDirection));
   if (enemyDual)
-    hit = hit || HeroIsOn(*hero, NeighbourTowards(*cell, Opposite(enemyFacingDirection)));
+    hit = hit || HeroIsOn(*hero, NeighbourTowards(*cell, OppositeFacing(enemyFacingDirection)));
   if (!hit) return;
   StrikeHero(
       *hero,
@@ -231,11 +214,7 @@ bool EnemyStatic::EnemyFacingHeroVerification(bool portalVerifier) {
   // The hero's departure point: this check runs before he starts moving.
   const platform::Vector3 h = hero->lastPosition->WorldPosition();
   const platform::Vector3 e = Owner().WorldPosition();
-  const bool facing = (h.x > e.x && enemyFacingDirection == Facing::facingRight) ||
-                      (h.x < e.x && enemyFacingDirection == Facing::facingLeft) ||
-                      (h.y > e.y && enemyFacingDirection == Facing::facingUp) ||
-                      (h.y < e.y && enemyFacingDirection == Facing::facingDown);
-  if (!facing) return false;
+  if (!LooksTowards(enemyFacingDirection, e, h)) return false;
   if (!portalVerifier) EnemyMeleeAttackStart("Attack");
   return true;
 }

@@ -22,7 +22,12 @@ SceneObject::SceneObject(Scene& scene, SceneObject* parent, std::string name, st
 SceneObject::~SceneObject() {
   // Children first, then our components, so nothing below outlives what it may point at.
   children_.clear();
-  while (!components_.empty()) components_.pop_back();
+  // A component going may still ask its object for another: never answer from the index with one
+  // already gone.
+  while (!components_.empty()) {
+    components_.pop_back();
+    componentIndex_.clear();
+  }
 }
 
 Engine& SceneObject::GetEngine() const {
@@ -173,6 +178,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& attached = *component;
   components_.push_back(std::move(component));
+  componentIndex_.clear();
   auto* behaviour = dynamic_cast<Behaviour*>(&attached);
   if (behaviour == nullptr) return;
   Engine& engine = GetEngine();

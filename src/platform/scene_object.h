@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -63,12 +64,21 @@ class SceneObject {
     Attach(std::move(component));
     return ref;
   }
+  // The first component that is a T. Each answer (none included) is kept in a small index by type,
+  // so a look-up repeated every turn costs a few pointer comparisons instead of a dynamic_cast per
+  // component; attaching a component clears the index.
   template <class T>
   T* GetComponent() const {
-    for (const auto& component : components_) {
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+    const std::type_info* type = &typeid(T);
+    for (const IndexedComponent& entry : componentIndex_) {
+      if (entry.type == type) return static_cast<T*>(entry.component);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& component : components_) {
+      if ((found = dynamic_cast<T*>(component.get())) != nullptr) break;
+    }
+    componentIndex_.push_back({type, found});
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -125,6 +135,11 @@ class SceneObject {
   bool destroyRequested_ = false;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  struct IndexedComponent {
+    const std::type_info* type;
+    void* component;  // the T* of the look-up, or nullptr
+  };
+  mutable std::vector<IndexedComponent> componentIndex_;
 };
 
 // The component of `object`, or nullptr when there is no object or it has no such component.

@@ -19,14 +19,28 @@ class MoverMapping {
     }
   }
 
-  // Rows first, then columns: the flags of a line are seen by the lines after it.
+  // Rows first, then columns: the flags of a line are seen by the lines after it. A line without a
+  // living mover facing along it decides nothing.
   void MapAllLines() {
+    uint32_t rows = 0;
+    uint32_t columns = 0;
+    for (int i = 0; i < state_.enemyCount; ++i) {
+      const EnemyState& enemy = state_.enemies[i];
+      if (!enemy.alive || !IsMover(i)) continue;
+      if (IsVertical(enemy.facing)) {
+        columns |= 1u << CellColumn(enemy.cell);
+      } else {
+        rows |= 1u << CellRow(enemy.cell);
+      }
+    }
     std::array<Cell, kBoardColumns> line{};
     for (int row = 0; row < kBoardRows; ++row) {
+      if (!((rows >> row) & 1u)) continue;
       for (int column = 0; column < kBoardColumns; ++column) line[column] = CellAt(row, column);
       MapLine(line.data(), kBoardColumns, Direction::left, Direction::right);
     }
     for (int column = 0; column < kBoardColumns; ++column) {
+      if (!((columns >> column) & 1u)) continue;
       for (int row = 0; row < kBoardRows; ++row) line[row] = CellAt(row, column);
       MapLine(line.data(), kBoardRows, Direction::up, Direction::down);
     }
@@ -184,6 +198,7 @@ void SendBack(const Level& level, State& state, const Plan& plan, int enemy, Cel
 }  // namespace
 
 int MoversStep(const Level& level, State& state, EventList& events) {
+  if (!level.hasMovers) return -1;
   Plan plan = ChooseSteps(level, state, events);
   FindBumpCells(level, state, plan);
   int caught = -1;

@@ -85,6 +85,7 @@ Level MakeLevel(const LevelDescription& description) {
     const LevelEnemy& enemy = description.enemies[i];
     EnemyKind& kind = level.enemies[i];
     kind = {enemy.enemyType, enemy.enemyEnergyPoint};
+    level.hasMovers = level.hasMovers || IsMoving(enemy.enemyType);
     if (IsMovingShooter(enemy.enemyType) && enemy.shoots) {
       kind.shoots = true;
       kind.shooting = FromEnemyFacing(*enemy.shoots);

@@ -44,6 +44,7 @@ struct Level {
   std::array<BoardCell, kMaxCells> board{};
   std::array<EnemyKind, kMaxCells> enemies{};  // in file order, as the game registers them
   uint8_t enemyCount = 0;
+  bool hasMovers = false;                 // some enemy is a walker, a jumper or a moving shooter
   std::array<Cell, kMaxCells> sources{};  // energy source cells, in file order
   uint8_t sourceCount = 0;
   uint64_t firewallTiles = 0;  // bit per cell

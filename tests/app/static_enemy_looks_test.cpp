@@ -166,9 +166,11 @@ int DifferingPixels(const Look& a, const Look& b) {
   return differing;
 }
 
-// The kinds standing side by side on the fixture's row B, all facing right.
-constexpr std::string_view kFacingRight[] = {"SentinelRight", "KeeperRight", "DefenderRight",
-                                             "TurnaboutRight", "DualRight"};
+// The kinds standing side by side on the fixture's rows A, B and E, all facing right.
+constexpr std::string_view kFacingRight[] = {"SentinelRight",  "KeeperRight", "DefenderRight",
+                                             "TurnaboutRight", "DualRight",   "Walker",
+                                             "Jumper",         "ShooterDown", "ShooterSide",
+                                             "ShooterUp",      "Gunner",      "RotatingGunner"};
 
 TEST_F(StaticEnemyLooksTest, EveryKindLooksDifferentFromEveryOther) {
   std::vector<std::pair<std::string_view, Look>> looks;

@@ -1,6 +1,7 @@
-// Shooters in a real level scene, with the stun set by hand (no skill is needed to stun): a
-// stunned shooter holds its fire until its stun wears off; every living shooter is asked whether
-// the hero is in a line of fire; a moving shooter that never shoots defends the way it walks.
+// Movers, shooters and portals in a real level scene: a stunned shooter (the stun set by hand, no
+// skill needed) holds its fire until its stun wears off; every living shooter is asked whether the
+// hero is in a line of fire; a moving shooter that never shoots defends the way it walks; undo
+// puts the pieces, the camera and the projectile back where they were, not only the numbers.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,12 +9,16 @@
 #include <string>
 
 #include "audio/audio_manager.h"
+#include "board/move_point.h"
 #include "board/move_positions.h"
+#include "camera/camera_manager.h"
 #include "enemies/enemy_base.h"
 #include "hero/hero.h"
 #include "input/user_input.h"
 #include "platform/engine.h"
+#include "platform/math.h"
 #include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
 #include "scenes/build_list.h"
 #include "scenes/level_source.h"
 #include "turn/game_logic.h"
@@ -65,6 +70,27 @@ class ShooterSceneTest : public ::testing::Test {
     engine.RunFor(kTurnSeconds);
   }
 
+  void Undo() {
+    hero->InputUndo();
+    engine.RunFor(kTurnSeconds);
+  }
+
+  // Every enemy's object on its cell, and the camera aimed at the hero's cell.
+  void ExpectPiecesOnTheirCells() {
+    for (const GameLogic::EnemyInLevel& entry : logic->enemiesInLevel) {
+      EXPECT_TRUE(platform::IsSamePosition(entry.enemyObject->WorldPosition(),
+                                           entry.enemyBase->enemyPosition->WorldPosition()))
+          << entry.enemyObject->Name();
+    }
+    auto* camera = engine.FindComponent<CameraManager>("MainCameraContainer");
+    const auto* cell = hero->heroPosition->GetComponent<MovePoint>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->gameCameraPositionX, cell->cameraXPosition);
+    EXPECT_FLOAT_EQ(camera->gameCameraPositionY, cell->cameraYPosition);
+    EXPECT_TRUE(platform::IsSamePosition(hero->heroCharacter->WorldPosition(),
+                                         hero->heroPosition->WorldPosition()));
+  }
+
   using SceneObject = platform::SceneObject;
   platform::Engine engine;
   GameLogic* logic = nullptr;
@@ -108,6 +134,38 @@ TEST_F(ShooterSceneTest, AMovingShooterThatNeverShootsDefendsTheWayItWalks) {
   EXPECT_EQ(logic->gameState, GameStates::OnGameOverStateAlt);
   EXPECT_TRUE(Enemy("Idle").enemyIsAlive);
 }
+
+struct UndoCase {
+  const char* level;
+  HeroFacingDirections facing;
+  const char* cell;
+};
+
+class UndoSceneTest : public ShooterSceneTest, public ::testing::WithParamInterface<UndoCase> {};
+
+TEST_P(UndoSceneTest, UndoPutsPiecesCameraAndProjectileBack) {
+  const UndoCase& c = GetParam();
+  Load(c.level);
+  const std::string start = hero->heroPosition->Name();
+  Step(c.facing, c.cell);
+  Undo();
+  EXPECT_EQ(logic->gameState, GameStates::OnHoldState);
+  EXPECT_EQ(hero->heroPosition->Name(), start);
+  ExpectPiecesOnTheirCells();
+  auto* projectile = engine.FindComponent<platform::SpriteRenderer>("EnemyProyectile");
+  ASSERT_NE(projectile, nullptr);
+  EXPECT_FALSE(projectile->Visible()) << "no shot left hanging over the board";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, UndoSceneTest,
+    ::testing::Values(UndoCase{"bump_push.lvl", HeroFacingDirections::facingRight, "A01"},
+                      UndoCase{"portal.lvl", HeroFacingDirections::facingRight, "A01"},
+                      UndoCase{"shooter_moving.lvl", HeroFacingDirections::facingRight, "D02"}),
+    [](const ::testing::TestParamInfo<UndoCase>& info) {
+      std::string name = info.param.level;
+      return name.substr(0, name.find('.'));
+    });
 
 }  // namespace
 }  // namespace skarnwell

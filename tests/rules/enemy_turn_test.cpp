@@ -1,6 +1,7 @@
 // The rules of movers, bumps, shooters and portals, as rows of (level, moves, state afterwards).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,9 @@ const Case kMovers[] = {
      "right",
      R"({"enemies":[{"cell":"C01","facing":"facingLeft"},{"cell":"C02","facing":"facingLeft"},
                     {"cell":"C03","facing":"facingLeft"}]})"},
+    {"a queue of walkers at a column's top turns back together",
+     AWAY "enemy enemyMoving_UD B03 facingUp\nenemy enemyMoving_UD C03 facingUp\n", "right",
+     R"({"enemies":[{"cell":"C03","facing":"facingDown"},{"cell":"D03","facing":"facingDown"}]})"},
     {"a jumper crosses a missing connection", AWAY "enemy enemyMovingJumping_LR C02 facingRight\n",
      "right", R"({"enemies":[{"cell":"C03","facing":"facingRight"}]})", kGaps},
     {"a jumper turns back before an obstacle cell, over the gap behind it",
@@ -101,6 +105,12 @@ const Case kMovers[] = {
     {"movers on crossing lines clash in the cell both head for",
      AWAY "enemy enemyMoving_LR C01 facingRight\nenemy enemyMoving_UD B02 facingDown\n", "right",
      R"({"enemies":[{"cell":"C01","facing":"facingLeft"},{"cell":"B02","facing":"facingUp"}]})"},
+    {"a walker heading for a stuck mover's cell walks back; the stuck one stays",
+     AWAY "enemy enemyMoving_LR C01 facingRight\nenemy enemyMoving_UD C02 facingUp\n"
+          "enemy enemyStatic B02 facingUp\nenemy enemyStatic D02 facingDown\n",
+     "right",
+     R"({"enemies":[{"cell":"C01","facing":"facingLeft"},{"cell":"C02","facing":"facingUp"},
+                    {"alive":true},{"alive":true}]})"},
     {"a mover walking back pushes back the one that took its cell",
      HEAD "hero D00 facingRight\nenemy enemyMoving_LR B02 facingRight\n"
           "enemy enemyMoving_UD B03 facingDown\nenemy enemyMoving_LR C02 facingRight\n",
@@ -335,6 +345,25 @@ TEST(RulesSolver, WinsALevelOfMoversShootersAndPortals) {
       state = rules::Step(level, state, move).state;
     }
     EXPECT_EQ(state.outcome, rules::Outcome::won);
+  }
+}
+
+// Each example level of a moving or shooting kind, and the fixture of six movers, is proved
+// winnable with its treasure well inside the search's limit.
+TEST(RulesSolver, ProvesEveryExampleLevelOfMoversAndShooters) {
+  const std::string root = SKARNWELL_TEST_DATA_DIR;
+  std::vector<std::string> files{root + "/rules/fixtures/patrols.lvl"};
+  for (const auto& entry : std::filesystem::directory_iterator(root + "/levels/fixtures")) {
+    if (entry.path().extension() == ".lvl") files.push_back(entry.path().string());
+  }
+  EXPECT_GE(files.size(), 8u);
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    const LevelFileResult parsed = LoadLevelFile(file);
+    ASSERT_TRUE(parsed.Ok());
+    const rules::SolveReport report = rules::Solve(rules::MakeLevel(parsed.description), 200'000);
+    EXPECT_TRUE(report.fewestWithTreasure.has_value());
+    EXPECT_FALSE(report.stoppedAtLimit);
   }
 }
 

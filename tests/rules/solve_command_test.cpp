@@ -80,9 +80,10 @@ TEST(SolveCommand, SearchesSkillsAndSpellsThemAsAPlayerOrdersThem) {
   const auto answer = JsonLines(withSkills.out).at(0);
   EXPECT_EQ(answer["fewest"], 6);
   const auto& solution = answer["solution"];
-  ASSERT_GE(solution.size(), 4u);
+  ASSERT_GE(solution.size(), 3u);
   EXPECT_EQ(solution[0], "skills");
-  EXPECT_EQ(solution[3], "key confirm");
+  // The tap both aims and confirms: a confirm after it would press the level-end menu.
+  EXPECT_EQ(solution[2].get<std::string>().rfind("tap ", 0), 0u);
   const SolveRun without = Solve({file, "--json", "--skills", "0"});
   EXPECT_EQ(without.exitCode, 1);
   EXPECT_EQ(JsonLines(without.out).at(0)["winnable"], false);
