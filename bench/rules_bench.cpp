@@ -1,4 +1,5 @@
-// The rules kernel's speed: states expanded per second on one core, on the largest fixture level,
+// The rules kernel's speed: states expanded per second on one core, on the largest fixture level
+// and on the skills fixture,
 // and `solve` on each example level (its time, and the states it kept as a counter).
 #include <benchmark/benchmark.h>
 
@@ -52,22 +53,27 @@ std::vector<rules::State> ReachableStates(const rules::Level& level, std::size_t
   return states;
 }
 
-// One expansion: the legal moves of a state and the turn each of them plays.
+// One expansion: the legal moves of a state and the turn each of them plays. The skills fixture
+// offers every skill at each of its targets in every state.
 void BM_KernelExpandStates(benchmark::State& state, const char* file) {
   rules::Level level;
   if (!LoadLevel(file, level, state)) return;
   const std::vector<rules::State> states = ReachableStates(level);
   std::size_t expanded = 0;
+  std::size_t played = 0;
   for (auto _ : state) {
     for (const rules::State& from : states) {
       for (const rules::Move& move : rules::LegalMoves(level, from)) {
         benchmark::DoNotOptimize(rules::Step(level, from, move));
+        ++played;
       }
     }
     expanded += states.size();
   }
   state.counters["states_expanded_per_second"] =
       benchmark::Counter(static_cast<double>(expanded), benchmark::Counter::kIsRate);
+  state.counters["moves_played_per_second"] =
+      benchmark::Counter(static_cast<double>(played), benchmark::Counter::kIsRate);
   state.counters["reachable_states"] = static_cast<double>(states.size());
 }
 BENCHMARK_CAPTURE(BM_KernelExpandStates, static_enemies, "tests/rules/fixtures/gauntlet.lvl")
@@ -86,6 +92,8 @@ void BM_SolveMovers(benchmark::State& state) {
   state.counters["fewest_with_treasure"] = report.fewestWithTreasure.value_or(-1);
 }
 BENCHMARK(BM_SolveMovers)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KernelExpandStates, skills, "tests/rules/fixtures/skills.lvl")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SolveExampleLevel(benchmark::State& state) {
   const std::string file = "data/levels/area1/level0" + std::to_string(state.range(0)) + ".lvl";

@@ -4,6 +4,9 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/sim_session.h"
 
@@ -11,8 +14,9 @@ namespace {
 
 const std::string kLevels = std::string(SKARNWELL_BENCH_DIR) + "/levels/";
 
-// Plays `name`.lvl with `name`.commands (thirty turns) once per iteration.
-void PlayThirtyTurns(benchmark::State& state, const std::string& name) {
+// Plays `name`.lvl with `name`.commands (thirty turns) once per iteration, the store set first.
+void PlayThirtyTurns(benchmark::State& state, const std::string& name,
+                     const std::vector<std::pair<std::string, int>>& storeSets = {}) {
   std::ifstream script(kLevels + name + ".commands");
   std::stringstream commands;
   commands << script.rdbuf();
@@ -21,7 +25,7 @@ void PlayThirtyTurns(benchmark::State& state, const std::string& name) {
   for (auto _ : state) {
     std::istringstream in(commands.str());
     std::ostringstream out, err;
-    skarnwell::SimSession session({kLevels + name + ".lvl", "", {}, ""}, out, err);
+    skarnwell::SimSession session({kLevels + name + ".lvl", "", storeSets, ""}, out, err);
     if (session.Run(in, name + ".commands") != 0) {
       state.SkipWithError(err.str().c_str());
       return;
@@ -46,5 +50,15 @@ void BM_SimThirtyTurnsAmongPatrols(benchmark::State& state) {
   PlayThirtyTurns(state, "patrols");
 }
 BENCHMARK(BM_SimThirtyTurnsAmongPatrols)->Unit(benchmark::kMillisecond);
+
+// Each turn a stun spark and a flash move, with the four skills learned and free.
+void BM_SimThirtyTurnsOfSkills(benchmark::State& state) {
+  PlayThirtyTurns(state, "skills",
+                  {{"LevelFinishedData_5", 1},
+                   {"LevelFinishedData_15", 1},
+                   {"LevelFinishedData_30", 1},
+                   {"LevelFinishedData_40", 1}});
+}
+BENCHMARK(BM_SimThirtyTurnsOfSkills)->Unit(benchmark::kMillisecond);
 
 }  // namespace

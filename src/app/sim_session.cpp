@@ -318,7 +318,7 @@ void SimSession::Perform(const SimCommand& command) {
       break;
     case Kind::CloseSkills: {
       auto* skills = engine_.FindObjectOfType<UISkillSelection>(true);
-      if (skills != nullptr && UserInput::IsEnabled()) skills->InputSpecialSkillUIDeactivate();
+      if (skills != nullptr) PressButton(skills->Owner().FindChild("UISSButtonClose"));
       break;
     }
     case Kind::Cancel:

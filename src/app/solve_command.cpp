@@ -6,6 +6,7 @@
 #include <chrono>
 #include <iomanip>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -24,7 +25,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage =
-    "usage: skarnwell solve LEVEL_FILE... [--json] [--jobs N] [--max-states N]\n";
+    "usage: skarnwell solve LEVEL_FILE... [--json] [--jobs N] [--max-states N] [--skills N]\n";
 // A state takes about 80 bytes on a full board with eight enemies (more with more enemies): the
 // default stays near 160 MB, the largest near 2 GB.
 constexpr std::size_t kDefaultMaxStates = 2'000'000;
@@ -36,6 +37,8 @@ struct SolveOptions {
   bool json = false;
   unsigned jobs = 1;
   std::size_t maxStates = kDefaultMaxStates;
+  // How many skills the hero has learned; by default what a player has on reaching the level.
+  std::optional<int> skills;
 };
 
 std::optional<std::size_t> WholeNumber(const std::string& text, std::size_t least,
@@ -54,6 +57,14 @@ std::optional<SolveOptions> ParseOptions(const std::vector<std::string>& args, s
     const std::string& arg = args[i];
     if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--skills") {
+      const auto value = i + 1 < args.size() ? WholeNumber(args[i + 1], 0, 4) : std::nullopt;
+      if (!value) {
+        error = "--skills takes a whole number from 0 to 4";
+        return std::nullopt;
+      }
+      options.skills = static_cast<int>(*value);
+      ++i;
     } else if (arg == "--jobs" || arg == "--max-states") {
       const bool jobs = arg == "--jobs";
       const std::size_t most = jobs ? kMostJobs : kLargestMaxStates;
@@ -105,7 +116,7 @@ struct LevelAnswer {
   }
 };
 
-LevelAnswer SolveFile(const std::string& file, std::size_t maxStates) {
+LevelAnswer SolveFile(const std::string& file, const SolveOptions& options) {
   LevelAnswer answer;
   answer.file = file;
   const LevelFileResult parsed = LoadLevelFile(file);
@@ -113,7 +124,9 @@ LevelAnswer SolveFile(const std::string& file, std::size_t maxStates) {
   if (answer.Bad()) return answer;
   answer.levelNumber = parsed.description.levelNumber;
   const auto started = std::chrono::steady_clock::now();
-  answer.report = rules::Solve(rules::MakeLevel(parsed.description), maxStates);
+  rules::Level level = rules::MakeLevel(parsed.description);
+  if (options.skills) level.learnedSkills = static_cast<uint8_t>(*options.skills);
+  answer.report = rules::Solve(level, options.maxStates);
   answer.seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return answer;
@@ -125,7 +138,7 @@ std::vector<LevelAnswer> SolveAll(const SolveOptions& options) {
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
     for (std::size_t i = next++; i < answers.size(); i = next++) {
-      answers[i] = SolveFile(options.files[i], options.maxStates);
+      answers[i] = SolveFile(options.files[i], options);
     }
   };
   const unsigned jobs = std::min<unsigned>(options.jobs, static_cast<unsigned>(answers.size()));
@@ -138,7 +151,10 @@ std::vector<LevelAnswer> SolveAll(const SolveOptions& options) {
 
 Json Commands(const std::vector<rules::Move>& moves) {
   Json list = Json::array();
-  for (const rules::Move& move : moves) list.push_back(SimCommandFor(move));
+  for (const rules::Move& move : moves) {
+    std::istringstream lines(SimCommandFor(move));
+    for (std::string line; std::getline(lines, line);) list.push_back(line);
+  }
   return list;
 }
 
@@ -178,8 +194,11 @@ void PrintWin(const char* title, const std::optional<int>& turns,
   out << *turns << " turns:";
   const char* separator = " ";
   for (const rules::Move& move : moves) {
-    out << separator << SimCommandFor(move);
-    separator = ", ";
+    std::istringstream lines(SimCommandFor(move));
+    for (std::string line; std::getline(lines, line);) {
+      out << separator << line;
+      separator = ", ";
+    }
   }
   out << "\n";
 }
@@ -199,7 +218,12 @@ void PrintText(const LevelAnswer& answer, std::ostream& out) {
 }  // namespace
 
 std::string SimCommandFor(const rules::Move& move) {
-  return "swipe " + std::string(rules::Name(move.direction));
+  if (move.kind == rules::Move::Kind::step) {
+    return "swipe " + std::string(rules::Name(move.direction));
+  }
+  const auto cell = static_cast<MovePositionsList>(move.target + 1);
+  return "skills\npick " + std::to_string(static_cast<int>(move.skill)) + "\ntap " +
+         std::string(CellName(cell));
 }
 
 int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

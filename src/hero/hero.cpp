@@ -28,6 +28,7 @@
 #include "platform/particle_emitter.h"
 #include "platform/resources.h"
 #include "platform/sprite_renderer.h"
+#include "platform/ui_button.h"
 #include "rules/challenges.h"
 #include "turn/game_logic.h"
 
@@ -730,6 +731,8 @@ void Hero::InputSpecialSkillUIActivate() {
     uiGameCanvas->UISkillSelection->SetActive(true);
   }
   if (UISkillSelection* panel = SkillPanel(uiGameCanvas)) {
+    // The skills learned are read at level start, after the panel was built.
+    panel->SetUpSkillSelectionUIButtons(gameLogicAccess->availableSkills);
     panel->UpdateSkillSelectionUIButtons();
     panel->UISkillSelectionAnimationStart();
     panel->DisableButtonsSelection();
@@ -748,6 +751,15 @@ void Hero::InputSpecialSkillUIDeactivate() {
   gameLogicAccess->gameState = heroSpecialSkill != HeroSpecialSkillsList::none
                                    ? GameStates::OnHoldSpecialSkillsState
                                    : GameStates::OnHoldState;
+  // A tap on cancel while the panel was open was refused yet played the click look, which leaves
+  // the button unpressable: back to the chosen skill, the button is live again.
+  if (heroSpecialSkill != HeroSpecialSkillsList::none && uiGameScene != nullptr) {
+    auto* button = platform::ComponentOf<platform::Button>(uiGameScene->uiCancelSkillButton);
+    auto* cancel = platform::ComponentOf<UIGeneralButtonHex>(uiGameScene->uiCancelSkillButton);
+    if (button != nullptr && cancel != nullptr && !button->Interactable()) {
+      cancel->ButtonStartSetUp();
+    }
+  }
 }
 
 namespace {

@@ -44,6 +44,19 @@ platform::NavigationDirection NavigationOf(GameKey key) {
   }
 }
 
+HeroSpecialSkillsCursorDirections CursorDirectionOf(GameKey key) {
+  switch (key) {
+    case GameKey::Up:
+      return HeroSpecialSkillsCursorDirections::up;
+    case GameKey::Down:
+      return HeroSpecialSkillsCursorDirections::down;
+    case GameKey::Left:
+      return HeroSpecialSkillsCursorDirections::left;
+    default:
+      return HeroSpecialSkillsCursorDirections::right;
+  }
+}
+
 // A direction key in a waiting level steps the hero exactly as a swipe that way would.
 void StepLikeSwipe(const Level& level, GameKey key) {
   Hero& hero = *level.hero;
@@ -68,6 +81,10 @@ void HandleDirection(platform::Engine& engine, const Level& level, GameKey key) 
       level.gameLogic != nullptr ? level.gameLogic->gameState : GameStates::None;
   if (state == GameStates::OnHoldState && level.hero != nullptr && level.swipes != nullptr) {
     StepLikeSwipe(level, key);
+    return;
+  }
+  if (state == GameStates::OnHoldSpecialSkillsState && level.hero != nullptr) {
+    level.hero->HeroSpecialSkillCursorLayoutVerifier(CursorDirectionOf(key));
     return;
   }
   if (state == GameStates::OnHoldSpecialSkillUIState && level.hero != nullptr) {

@@ -24,6 +24,8 @@ enum class EventKind : uint8_t {
   enemyBumped,        // subject: the enemy; cell: where it clashed or was pushed from
   projectileFired,    // subject: the shooter; cell: the shooter's cell
   projectileArrived,  // subject: the shooter; cell: the hero's cell
+  skillUsed,          // subject: the hero's energy after paying; cell: the target
+  sparkLaid,          // cell: where the stun spark lies
 };
 
 // `caught`: a mover ended its step on him; `shot`: a projectile reached him.

@@ -9,7 +9,8 @@
 
 namespace skarnwell::rules {
 
-// One order of the player. Today the hero only steps; skills will name their skill and target.
+// One order of the player: a step, or a skill at its target cell (a flash move also names the
+// side it goes to).
 struct Move {
   enum class Kind : uint8_t { step, skill };
 
@@ -19,13 +20,18 @@ struct Move {
   Cell target = kNoCell;
 
   static constexpr Move Step(Direction direction) { return Move{Kind::step, direction}; }
+  static constexpr Move Skill(HeroSpecialSkillsList skill, Cell target,
+                              Direction side = Direction::up) {
+    return Move{Kind::skill, side, skill, target};
+  }
   bool operator==(const Move&) const = default;
 };
 
-// The moves of one turn: four steps now, and room for every skill target later.
+// The orders of one moment: four steps, eight stationary targets, four flash moves, and a stun
+// spark and a lightning strike at every enemy.
 class MoveList {
  public:
-  static constexpr int kCapacity = 64;
+  static constexpr int kCapacity = 16 + 2 * kMaxCells;
 
   void Add(Move move) { moves_[count_++] = move; }
   int Size() const { return count_; }

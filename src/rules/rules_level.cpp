@@ -62,8 +62,19 @@ void LinkPortals(const LevelDescription& description, Level& level) {
 
 }  // namespace
 
+uint8_t SkillsLearnedBefore(int32_t levelNumber) {
+  uint8_t learned = 0;
+  for (int32_t teaching : {5, 15, 30, 40}) learned += levelNumber > teaching ? 1 : 0;
+  return learned;
+}
+
 Level MakeLevel(const LevelDescription& description) {
   Level level;
+  level.learnedSkills = SkillsLearnedBefore(description.levelNumber);
+  level.skillCost = {0, static_cast<int8_t>(description.skill01EnergyPointsCost),
+                     static_cast<int8_t>(description.skill02EnergyPointsCost),
+                     static_cast<int8_t>(description.skill03EnergyPointsCost),
+                     static_cast<int8_t>(description.skill04EnergyPointsCost)};
   level.levelNumber = description.levelNumber;
   level.enemiesDefeatedGoal = description.enemiesDefeatedGoal;
   level.goal = CellOf(description.goalPosition);

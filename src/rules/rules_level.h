@@ -55,12 +55,24 @@ struct Level {
     return none;
   }();
   State start;
+  // By HeroSpecialSkillsList value: the energy each skill costs.
+  std::array<int8_t, 5> skillCost{0, 1, 1, 1, 2};
+  // The skills are learned in order, so the first `learnedSkills` of them are offered.
+  uint8_t learnedSkills = 0;
 
+  bool Learned(HeroSpecialSkillsList skill) const {
+    return skill != HeroSpecialSkillsList::none && static_cast<int>(skill) <= learnedSkills;
+  }
   const BoardCell& At(Cell cell) const { return board[cell]; }
   bool Burns(Cell cell) const { return (firewallTiles >> cell) & 1u; }
 };
 
-// The level a valid description plays (ParseLevelFile without errors).
+// How many skills a player has on reaching the level: one for each of levels 5, 15, 30 and 40
+// already finished.
+uint8_t SkillsLearnedBefore(int32_t levelNumber);
+
+// The level a valid description plays (ParseLevelFile without errors), with the skills a player
+// has on reaching it.
 Level MakeLevel(const LevelDescription& description);
 
 }  // namespace skarnwell::rules

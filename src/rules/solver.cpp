@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "rules/state_packer.h"
 #include "rules/turn.h"
@@ -103,8 +104,11 @@ struct Search {
     }
   }
 
+  bool MidTurn(std::size_t node) const { return node < midTurn.size() && midTurn[node]; }
+
   // Every successor of a state still in play; wins are noted, lost states dropped (only an undo
-  // leaves them).
+  // leaves them). A skill that lets the turn go on is expanded at once within the same turn, and
+  // its node is skipped when its layer comes round.
   void Expand(uint32_t node, int16_t turn) {
     const State state = store.StateOf(node, turn);
     if (state.outcome != Outcome::playing) return;
@@ -115,8 +119,16 @@ struct Search {
       const uint32_t added = store.Add(result.state, node, move);
       if (added != kNoNode && outcome == Outcome::won) NoteWin(result.state, added);
       if (Done() || store.Full()) return;
+      if (added != kNoNode && result.turnGoesOn) {
+        if (midTurn.size() <= added) midTurn.resize(added + 1, false);
+        midTurn[added] = true;
+        Expand(added, turn);
+        if (Done() || store.Full()) return;
+      }
     }
   }
+
+  std::vector<bool> midTurn;  // by node: reached by a skill within a turn
 };
 
 }  // namespace
@@ -125,14 +137,14 @@ SolveReport Solve(const Level& level, std::size_t maxStates) {
   const StatePacker packer(level);
   StateStore store(packer, std::max<std::size_t>(maxStates, 1));
   SolveReport report;
-  Search search{level, store, report};
+  Search search{level, store, report, {}};
   store.Add(level.start, kNoNode, Move{});
   // Nodes are kept in the order found, so each turn's states follow the previous turn's.
   std::size_t turnBegin = 0;
   for (int16_t turn = 0; turnBegin < store.Size() && !search.Done(); ++turn) {
     const std::size_t turnEnd = store.Size();
     for (std::size_t node = turnBegin; node < turnEnd && !search.Done(); ++node) {
-      search.Expand(static_cast<uint32_t>(node), turn);
+      if (!search.MidTurn(node)) search.Expand(static_cast<uint32_t>(node), turn);
       if (store.Full() && !search.Done()) {
         report.stoppedAtLimit = true;
         report.states = store.Size();

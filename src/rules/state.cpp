@@ -51,9 +51,4 @@ std::size_t FutureHash(const State& state) {
   return static_cast<std::size_t>(hash);
 }
 
-State AfterUndo(State previous) {
-  previous.hero.facing = previous.hero.sideFacing;
-  return previous;
-}
-
 }  // namespace skarnwell::rules

@@ -74,8 +74,4 @@ struct State {
 bool SameFuture(const State& a, const State& b);
 std::size_t FutureHash(const State& state);
 
-// The state an undo returns to when `previous` is the newest turn kept: the hero looks the way the
-// turn recorded (its last side facing).
-State AfterUndo(State previous);
-
 }  // namespace skarnwell::rules

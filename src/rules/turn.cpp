@@ -1,6 +1,7 @@
 #include "rules/turn.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "rules/enemy_lookup.h"
@@ -185,6 +186,49 @@ FirewallPhase FirewallPhaseOf(const Level& level, const State& state, int enemy)
   return owner.stun > 0 ? FirewallPhase::low : FirewallPhase::burning;
 }
 
+namespace {
+
+// The eight cells around the hero, the stationary skill's square.
+constexpr std::array<std::array<int, 2>, 8> kSquare{
+    {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}}};
+
+Cell CellAtOffset(Cell from, int rows, int columns) {
+  const int row = CellRow(from) + rows;
+  const int column = CellColumn(from) + columns;
+  if (row < 0 || row >= kBoardRows || column < 0 || column >= kBoardColumns) return kNoCell;
+  return static_cast<Cell>(row * kBoardColumns + column);
+}
+
+bool CanBeStationed(const Level& level, const State& state, int enemy) {
+  return enemy >= 0 && state.enemies[enemy].stun == 0 &&
+         TraitsOf(level.enemies[enemy].type).enemyCanStation;
+}
+
+void AddSkillMoves(const Level& level, const State& state, HeroSpecialSkillsList skill,
+                   MoveList& moves) {
+  using enum HeroSpecialSkillsList;
+  const Cell hero = state.hero.cell;
+  if (skill == stationary) {
+    // A target the skill would refuse (no enemy, a static or a stunned one) is no move at all.
+    for (const auto& [rows, columns] : kSquare) {
+      const Cell cell = CellAtOffset(hero, rows, columns);
+      if (cell == kNoCell || !level.At(cell).active) continue;
+      if (CanBeStationed(level, state, EnemyOn(state, cell))) moves.Add(Move::Skill(skill, cell));
+    }
+  } else if (skill == flashMove) {
+    for (Direction side : kDirections) {
+      const Cell cell = level.At(hero).Neighbour(side);
+      if (cell != kNoCell && level.At(cell).active) moves.Add(Move::Skill(skill, cell, side));
+    }
+  } else {
+    for (int i = 0; i < state.enemyCount; ++i) {
+      if (state.enemies[i].alive) moves.Add(Move::Skill(skill, state.enemies[i].cell));
+    }
+  }
+}
+
+}  // namespace
+
 MoveList LegalMoves(const Level& level, const State& state) {
   MoveList moves;
   if (state.outcome != Outcome::playing) return moves;
@@ -193,19 +237,38 @@ MoveList LegalMoves(const Level& level, const State& state) {
     const Cell to = here.StepTowards(direction);
     if (to != kNoCell && level.At(to).active) moves.Add(Move::Step(direction));
   }
+  // The skill panel opens only with energy left, whatever a skill costs.
+  if (state.hero.energy <= 0) return moves;
+  for (int s = 1; s <= level.learnedSkills; ++s) {
+    const auto skill = static_cast<HeroSpecialSkillsList>(s);
+    if (state.hero.energy >= level.skillCost[s]) AddSkillMoves(level, state, skill, moves);
+  }
   return moves;
 }
 
-TurnResult Step(const Level& level, const State& state, Move move) {
-  TurnResult result{state, {}};
-  State& next = result.state;
-  EventList& events = result.events;
-  const Cell from = state.hero.cell;
-  next.hero.facing = move.direction;
-  next.hero.cell = level.At(from).StepTowards(move.direction);
-  events.Add(EventKind::heroMoved, 0, next.hero.cell);
+namespace {
 
-  // Stepping onto a living enemy is an attack, unless it looks the hero's way.
+// The hero's turn ends where he stands: the goal, the chest, then the enemies.
+void EndTurn(const Level& level, State& next, EventList& events) {
+  RecordTurn(next);
+  if (next.hero.cell == level.goal && next.goalOpen) {
+    next.outcome = Outcome::won;
+    events.Add(EventKind::levelWon, 0, next.hero.cell);
+    return;
+  }
+  // The chest counts only on a turn that hands over to the enemies.
+  if (next.hero.cell == level.treasure && !next.chest) {
+    next.chest = true;
+    events.Add(EventKind::chestCollected, 0, next.hero.cell);
+  }
+  EnemyPhase(level, next, events);
+}
+
+// A step or a flash move has put the hero on a new cell: attack, portal, tally, then the turn ends.
+void Arrive(const Level& level, const State& state, State& next, EventList& events) {
+  const Cell from = state.hero.cell;
+  events.Add(EventKind::heroMoved, 0, next.hero.cell);
+  // Arriving on a living enemy is an attack, unless it looks the hero's way.
   const int enemy = EnemyOn(state, next.hero.cell);
   const bool walkedIntoFacing = enemy >= 0 && FacesCell(level, state, enemy, from);
   if (enemy >= 0 && !walkedIntoFacing) DefeatEnemy(level, next, enemy, events);
@@ -215,22 +278,95 @@ TurnResult Step(const Level& level, const State& state, Move move) {
   next.hero.skill = HeroSpecialSkillsList::none;
   if (walkedIntoFacing) {
     DefeatHero(next, Outcome::defeatedByMove, enemy, DefeatCause::walkedIntoFacingEnemy, events);
-    return result;
+    return;
   }
   CollectSources(level, next, events);
-  RecordTurn(next);
-  if (next.hero.cell == level.goal && next.goalOpen) {
-    next.outcome = Outcome::won;
-    events.Add(EventKind::levelWon, 0, next.hero.cell);
+  EndTurn(level, next, events);
+}
+
+void PaySkill(const Level& level, State& next, Move move, EventList& events) {
+  const int8_t cost = level.skillCost[static_cast<int>(move.skill)];
+  next.hero.energy = static_cast<int8_t>(std::max(0, next.hero.energy - cost));
+  events.Add(EventKind::skillUsed, static_cast<uint8_t>(next.hero.energy), move.target);
+}
+
+// Every enemy but the target stays put in the coming phase; the hero stays on his cell.
+void Stationary(const Level& level, State& next, Move move, EventList& events) {
+  const int target = EnemyOn(next, move.target);
+  for (int i = 0; i < next.enemyCount; ++i) next.enemies[i].stationed = i != target;
+  EndTurn(level, next, events);
+}
+
+// The enemy on the target is stunned; an empty target receives the spark instead.
+void StunSpark(State& next, Move move, EventList& events) {
+  const int enemy = EnemyOn(next, move.target);
+  if (enemy < 0) {
+    next.hero.spark = move.target;
+    events.Add(EventKind::sparkLaid, 0, move.target);
+    return;
+  }
+  next.hero.spark = kNoCell;
+  next.enemies[enemy].stun = 3;
+  events.Add(EventKind::stunChanged, static_cast<uint8_t>(enemy), move.target);
+}
+
+// The enemy on the target falls without giving energy. Standing on the goal it opens, or in a
+// shooter's line, ends the turn.
+bool LightningStrike(const Level& level, State& next, Move move, EventList& events) {
+  const int enemy = EnemyOn(next, move.target);
+  if (enemy >= 0) {
+    next.enemies[enemy].alive = false;
+    next.enemies[enemy].stun = 0;
+    events.Add(EventKind::enemyDefeated, static_cast<uint8_t>(enemy), move.target);
+  }
+  Tally(level, next, events);
+  const bool ends =
+      (next.hero.cell == level.goal && next.goalOpen) || AnyShooterHasHeroInLine(level, next);
+  if (ends) EndTurn(level, next, events);
+  return !ends;
+}
+
+}  // namespace
+
+TurnResult Step(const Level& level, const State& state, Move move) {
+  TurnResult result{state, {}};
+  State& next = result.state;
+  EventList& events = result.events;
+  const Cell from = state.hero.cell;
+  if (move.kind == Move::Kind::step) {
+    next.hero.facing = move.direction;
+    next.hero.cell = level.At(from).StepTowards(move.direction);
+    Arrive(level, state, next, events);
     return result;
   }
-  // The chest counts only on a turn that hands over to the enemies.
-  if (next.hero.cell == level.treasure && !next.chest) {
-    next.chest = true;
-    events.Add(EventKind::chestCollected, 0, next.hero.cell);
+  PaySkill(level, next, move, events);
+  switch (move.skill) {
+    case HeroSpecialSkillsList::flashMove:
+      // Up and down leave the facing as it was.
+      if (!IsVertical(move.direction)) next.hero.facing = move.direction;
+      next.hero.cell = move.target;
+      Arrive(level, state, next, events);
+      break;
+    case HeroSpecialSkillsList::stationary:
+      Stationary(level, next, move, events);
+      break;
+    case HeroSpecialSkillsList::stunSpark:
+      StunSpark(next, move, events);
+      result.turnGoesOn = true;
+      break;
+    case HeroSpecialSkillsList::lightningStrike:
+      result.turnGoesOn = LightningStrike(level, next, move, events);
+      break;
+    case HeroSpecialSkillsList::none:
+      break;
   }
-  EnemyPhase(level, next, events);
   return result;
+}
+
+State AfterUndo(const Level& level, State previous) {
+  previous.hero.facing = previous.hero.sideFacing;
+  previous.goalOpen = previous.defeated >= level.enemiesDefeatedGoal;
+  return previous;
 }
 
 }  // namespace skarnwell::rules

@@ -6,6 +6,7 @@
 #include "level_ui/ui_game_scene.h"
 #include "level_ui/ui_pause_and_game_over.h"
 #include "level_ui/ui_skill_selection.h"
+#include "level_ui/ui_skill_selection_pointer.h"
 #include "menus/saving_indicator.h"
 #include "menus/ui_background_scaler.h"
 #include "menus/ui_canvas_scaler.h"
@@ -81,6 +82,48 @@ SceneObject& MenuButton(SceneObject& parent, std::string name, const LevelResour
   return object;
 }
 
+// Above the row of skills: title, description and cost of the skill pointed at, and the alert
+// for a skill the energy cannot pay for.
+void BuildSkillTooltip(SceneObject& panel, UISkillSelection& skills,
+                       const LevelResources& resources, float width) {
+  SceneObject& tooltip =
+      scene_kit::AnimatedWidgetChild(panel, "UISSTooltip", resources, "UISkillSelection");
+  scene_kit::Widget(tooltip).SetColor({0.06f, 0.07f, 0.14f, 0.92f});
+  RectOf(tooltip).SetAnchor({1, 0});
+  RectOf(tooltip).SetPivot({1, 0});
+  RectOf(tooltip).SetAnchoredPosition({-12, 192});
+  RectOf(tooltip).SetSizeDelta({width, 132});
+  platform::TextLabel& title = scene_kit::TextChild(tooltip, "UISSTooltipTitle");
+  RectOf(title.Owner()).SetAnchors({0, 0.7f}, {0.8f, 1});
+  RectOf(title.Owner()).SetSizeDelta({-16, -8});
+  title.SetColor({1, 0.95f, 0.8f, 1});
+  platform::TextLabel& description = scene_kit::TextChild(tooltip, "UISSTooltipDescription");
+  RectOf(description.Owner()).SetAnchors({0, 0}, {1, 0.7f});
+  RectOf(description.Owner()).SetSizeDelta({-16, -10});
+  description.SetLineSlots(3);
+  description.SetColor({0.77f, 0.82f, 0.91f, 1});
+  platform::TextLabel& cost = scene_kit::TextChild(tooltip, "UISSTooltipCost");
+  RectOf(cost.Owner()).SetAnchors({0.8f, 0.7f}, {1, 1});
+  RectOf(cost.Owner()).SetSizeDelta({-16, -8});
+  cost.SetColor({0.55f, 0.85f, 1, 1});
+  tooltip.SetActive(false);
+  skills.UISSTooltip = &tooltip;
+
+  SceneObject& alert =
+      scene_kit::AnimatedWidgetChild(panel, "UISSAlert", resources, "UISkillSelection");
+  scene_kit::Widget(alert).SetColor({0.45f, 0.08f, 0.1f, 0.92f});
+  RectOf(alert).SetAnchor({1, 0});
+  RectOf(alert).SetPivot({1, 0});
+  RectOf(alert).SetAnchoredPosition({-12, 332});
+  RectOf(alert).SetSizeDelta({width, 32});
+  platform::TextLabel& message = scene_kit::TextChild(alert, "UISSAlertMessage");
+  Stretch(message.Owner(), {-12, -4});
+  message.Bind("Strings_UISkillSelection", "UISKILLSELECTION_NOT_ENOUGH_ENERGY");
+  message.SetColor({1, 0.9f, 0.85f, 1});
+  alert.SetActive(false);
+  skills.UISSAlert = &alert;
+}
+
 void BuildSkillSelection(SceneObject& canvas, UIGameCanvas& registry,
                          const LevelResources& resources) {
   SceneObject& panel = scene_kit::HiddenChild(canvas, "UISkillSelection");
@@ -105,6 +148,7 @@ void BuildSkillSelection(SceneObject& canvas, UIGameCanvas& registry,
     const float x = kGap + kButton / 2 + static_cast<float>(n - 1) * (kButton + kGap);
     Place(*buttons[n - 1], {0, 0.5f}, {x, 0}, {kButton, kButton});
     buttons[n - 1]->AddComponent<platform::Button>();
+    buttons[n - 1]->AddComponent<UISkillSelectionPointer>().panel = &skills;
     // Child 0 the frame, child 1 the icon, each with its own player; until the panel sets the
     // looks from the skills learned and the energy, each shows its skill ready.
     Tinted(*buttons[n - 1], kClear);
@@ -129,6 +173,7 @@ void BuildSkillSelection(SceneObject& canvas, UIGameCanvas& registry,
       [&skills] { skills.InputSpecialSkill03Selected(); });
   buttons[3]->GetComponent<platform::Button>()->AddClickHandler(
       [&skills] { skills.InputSpecialSkill04Selected(); });
+  BuildSkillTooltip(panel, skills, resources, kWidth);
   SceneObject& close = panel.CreateChild("UISSButtonClose");
   ButtonOn(close).AddClickHandler([&skills] { skills.InputSpecialSkillUIDeactivate(); });
   Picture(close, "UI/SkillSelection/SkillSelectionButtonClose");

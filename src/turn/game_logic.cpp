@@ -741,6 +741,14 @@ Sequence GameLogic::GameUndo() {
   gameState = GameStates::OnUndoState;
   PressUndoButton();
   const std::size_t heroStates = hero != nullptr ? hero->heroTrackedPositions.size() : 0;
+  if (heroStates <= 1 && SkillUsedSinceLevelStart()) {
+    // A skill used before the first turn ended: back to the level's start, which is the only
+    // entry kept.
+    UndoToLevelStart();
+    co_await WaitSeconds{kUndoSettleSeconds};
+    HandTurnBackAfterUndo();
+    co_return;
+  }
   if (heroStates > 1) {
     PopHeroHistories();
     HeroRestore();
@@ -768,6 +776,34 @@ Sequence GameLogic::GameUndo() {
   } else {
     gameState = GameStates::OnHoldState;
   }
+}
+
+bool GameLogic::SkillUsedSinceLevelStart() const {
+  if (hero == nullptr || hero->heroTrackedPositions.size() != 1) return false;
+  const bool energySpent =
+      !hero->heroTrackedEnergyPoints.empty() &&
+      hero->heroTrackedEnergyPoints.back() != hero->heroSpecialSkillsEnergyPoints;
+  const bool sparkMoved = !hero->trackedStunPositions.empty() &&
+                          hero->trackedStunPositions.back() != hero->stunPositionActive;
+  const bool enemyTouched =
+      std::any_of(enemiesInLevel.begin(), enemiesInLevel.end(), [](const EnemyInLevel& entry) {
+        return entry.enemyBase->enemyDefeatedWithSpecialSkill ||
+               DiffersFromNewestRecord(*entry.enemyBase);
+      });
+  return energySpent || sparkMoved || enemyTouched;
+}
+
+void GameLogic::UndoToLevelStart() {
+  HeroRestore();
+  DeactivateUndoButton();
+  for (const EnemyInLevel& entry : enemiesInLevel) {
+    EnemyBase& enemy = *entry.enemyBase;
+    if (!enemy.enemyDefeatedWithSpecialSkill && !DiffersFromNewestRecord(enemy)) continue;
+    EnemyAliveUndoVerifer(&enemy, false);
+    EnemyStunStageUndoVerifier(&enemy, false);
+    EnemyAnimationUndoverifier(&enemy);
+  }
+  UpdateEnemiesDefeatedVerifier();
 }
 
 Sequence GameLogic::GameOverUndo(bool heroDefeatedOnEnemyEarlyState) {

@@ -200,6 +200,10 @@ class GameLogic : public platform::Behaviour {
   // Takes back a whole turn: hero, chest, sources and enemies.
   platform::Sequence GameUndo();
   // Takes back a turn that ended in a defeat before the enemies recorded it.
+  // A skill changed the board before the first turn ended (energy, spark, stun or a strike).
+  bool SkillUsedSinceLevelStart() const;
+  // Undo of such a skill: everything back to the level's start entry, which is kept.
+  void UndoToLevelStart();
   platform::Sequence GameOverUndo(bool heroDefeatedOnEnemyEarlyState);
   // Restores one enemy's life from its history (popping it first when asked).
   void EnemyAliveUndoVerifer(EnemyBase* enemyBaseObj, bool updateTrackingList);

@@ -99,7 +99,15 @@ TEST(SimRandomCommands, EveryLevelSurvivesHundredsOfCommandsOfARestlessPlayer) {
       script += RandomCommand(random) + "\n";
     }
 
-    const sim_test::SimRun run = sim_test::RunScript(level, script);
+    // Every other level with all four skills learned, so the panel's picks and the skills play.
+    std::vector<std::string> progress;
+    if (index % 2 == 1) {
+      for (const char* skillLevel : {"5", "15", "30", "40"}) {
+        progress.push_back("--set");
+        progress.push_back(std::string("LevelFinishedData_") + skillLevel + "=1");
+      }
+    }
+    const sim_test::SimRun run = sim_test::RunScript(level, script, progress);
     if (run.exitCode == 2 && run.lines.empty()) {
       // A level the game cannot play yet is refused before the first line, with its reasons.
       EXPECT_NE(run.err.find("not supported yet"), std::string::npos) << run.err;

@@ -118,7 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlsGameSceneTest, ClickOnTheHighlightedTargetCarriesOutTheSkill) {
-  GTEST_SKIP() << "needs the stun spark skill, which is not built yet";
   ChooseSkill(3, HeroSpecialSkillsList::stunSpark);
   Point("B08");
   Click("D08");  // another enemy, but not the highlighted one

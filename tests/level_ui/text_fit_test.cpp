@@ -73,6 +73,10 @@ const std::vector<ShownIn>& Dynamic() {
       {"Strings_UITutorials", Has("_TEXT_"), "UISTPanelBody"},
       {"Strings_UIInterstitials", Starts("UIINTERSTITIAL_"), "UISIText"},
       // The options' sub-menu shows the chosen entry's name and description.
+      // The skill panel's tooltip shows the skill pointed at.
+      {"Strings_UISkillSelection", Ends("_TITLE", "UISKILLSELECTION_SKILL"), "UISSTooltipTitle"},
+      {"Strings_UISkillSelection", Ends("_DESCRIPTION", "UISKILLSELECTION_SKILL"),
+       "UISSTooltipDescription"},
       {"Strings_UITitleScreen", Ends("_NAME", "UITITLESCREEN_SUBMENU_"),
        "OptionsScreenSubMenuTitle"},
       {"Strings_UITitleScreen", Ends("_DESCRIPTION", "UITITLESCREEN_SUBMENU_"),

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "kernel_json.h"
 #include "rules/level_file.h"
 #include "rules/turn.h"
+#include "turn_history.h"
 
 namespace {
 
@@ -45,39 +47,71 @@ std::vector<std::string> LevelFiles() {
 
 struct Walk {
   std::vector<std::string> commands;
-  std::vector<State> expected;  // the kernel's state after each command
+  // The kernel's state after each command; none after the commands that only choose and aim a
+  // skill, when the hero shows the skill in hand.
+  std::vector<std::optional<State>> expected;
 };
 
-// Random legal moves (swipes or taps) and undos; a won level ends the walk, a lost one is always
-// undone.
-Walk RandomWalk(const Level& level, unsigned seed) {
+// How a player orders a skill: open the panel, pick the skill's button, then tap the target (the
+// finger's touch highlights it and lifting it confirms) or point at it, press confirm and move the
+// pointer away.
+void AddSkillCommands(const rules::Move& move, bool tap, Walk& walk) {
+  const std::string target = rules_test::CellJson(move.target).get<std::string>();
+  std::vector<std::string> commands{"skills",
+                                    "pick " + std::to_string(static_cast<int>(move.skill))};
+  if (!tap) {
+    commands.push_back("point " + target);
+    commands.push_back("key confirm");
+  }
+  for (const std::string& command : commands) {
+    walk.commands.push_back(command);
+    walk.expected.push_back(std::nullopt);
+  }
+  // The pointer then moves on, so a later tap on that cell enters it again.
+  walk.commands.push_back(tap ? "tap " + target : "leave");
+}
+
+// Random legal moves (swipes or taps, and skills as often as steps when `skills`) and undos; a won
+// level ends the walk, a lost one is always undone. The history keeps the state at each turn's
+// end; a skill that lets the turn go on changes only the state in play, and an undo goes back past
+// the whole turn it belongs to.
+Walk RandomWalk(const Level& level, unsigned seed, bool skills = false) {
   std::mt19937 random(seed);
-  std::vector<State> kept{level.start};
+  rules_test::TurnHistory history(level.start);
   Walk walk;
   for (int i = 0; i < kCommandsPerWalk; ++i) {
-    const State& now = kept.back();
+    const State now = history.Now();
     if (now.outcome == rules::Outcome::won) break;
-    const rules::MoveList moves = rules::LegalMoves(level, now);
-    const bool undo = moves.Empty() || std::bernoulli_distribution(kUndoChance)(random);
+    std::vector<rules::Move> steps, skillMoves;
+    for (const rules::Move& move : rules::LegalMoves(level, now)) {
+      (move.kind == rules::Move::Kind::step ? steps : skillMoves).push_back(move);
+    }
+    if (!skills) skillMoves.clear();
+    const bool undo =
+        (steps.empty() && skillMoves.empty()) || std::bernoulli_distribution(kUndoChance)(random);
     if (undo) {
-      // At the start there is nothing to take back.
-      if (kept.size() > 1) {
-        kept.pop_back();
-        kept.back() = rules::AfterUndo(kept.back());
-      }
+      history.Undo(level);
       walk.commands.push_back("undo");
     } else {
+      const bool skill =
+          !skillMoves.empty() && (steps.empty() || std::bernoulli_distribution(0.5)(random));
+      const std::vector<rules::Move>& pool = skill ? skillMoves : steps;
       const rules::Move move =
-          moves[std::uniform_int_distribution<int>(0, moves.Size() - 1)(random)];
+          pool[std::uniform_int_distribution<int>(0, static_cast<int>(pool.size()) - 1)(random)];
       // The cell stepped onto, not where the turn leaves the hero: a portal carries him on.
-      const rules::Cell target = level.At(now.hero.cell).Neighbour(move.direction);
-      kept.push_back(rules::Step(level, now, move).state);
-      // A swipe or a tap on the cell: both ways of giving the order must play the same turn.
+      const rules::Cell onto = level.At(now.hero.cell).Neighbour(move.direction);
+      history.Play(rules::Step(level, now, move));
+      // A swipe or a tap on the cell (for a skill: a tap, or pointing and confirming): both ways
+      // of giving the order must play the same turn.
       const bool tap = std::bernoulli_distribution(0.5)(random);
-      walk.commands.push_back(tap ? "tap " + rules_test::CellJson(target).get<std::string>()
-                                  : "swipe " + std::string(rules::Name(move.direction)));
+      if (skill) {
+        AddSkillCommands(move, tap, walk);
+      } else {
+        walk.commands.push_back(tap ? "tap " + rules_test::CellJson(onto).get<std::string>()
+                                    : "swipe " + std::string(rules::Name(move.direction)));
+      }
     }
-    walk.expected.push_back(kept.back());
+    walk.expected.push_back(history.Now());
   }
   return walk;
 }
@@ -102,17 +136,36 @@ Level LevelOf(const std::string& file) {
   return rules::MakeLevel(LoadLevelFile(file).description);
 }
 
+// Walks use skills only on levels that set their costs, so a level designer's numbers are met too;
+// there the saved progress has taught all four.
+bool WalksWithSkills(const std::string& file) {
+  return LoadLevelFile(file).description.costsAt.line != 0;
+}
+
+std::vector<std::string> AllSkillsLearned() {
+  std::vector<std::string> args;
+  for (const char* level : {"5", "15", "30", "40"}) {
+    args.push_back("--set");
+    args.push_back(std::string("LevelFinishedData_") + level + "=1");
+  }
+  return args;
+}
+
 class RulesAgreement : public testing::TestWithParam<std::string> {};
 
 TEST_P(RulesAgreement, KernelAndLevelSceneAgreeAfterEveryTurn) {
   const std::string& file = GetParam();
-  const Level level = LevelOf(file);
+  Level level = LevelOf(file);
+  const bool skills = WalksWithSkills(file);
+  level.learnedSkills = skills ? 4 : 0;
+  const std::vector<std::string> progress =
+      skills ? AllSkillsLearned() : std::vector<std::string>{};
   // The story and tutorial pages come first; the kernel's start is the first turn after them.
   const std::vector<std::string> pages = sim_test::OpeningPagesCommands(file);
   for (unsigned seed = 1; seed <= kSeedsPerLevel; ++seed) {
-    const Walk walk = RandomWalk(level, seed);
+    const Walk walk = RandomWalk(level, seed, skills);
     const auto run = sim_test::RunScript(
-        file, Joined(pages, pages.size()) + Joined(walk.commands, walk.commands.size()));
+        file, Joined(pages, pages.size()) + Joined(walk.commands, walk.commands.size()), progress);
     ASSERT_EQ(run.exitCode, 0) << file << " seed " << seed << ": " << run.err;
     ASSERT_EQ(run.lines.size(), pages.size() + walk.commands.size() + 1)
         << file << " seed " << seed;
@@ -120,8 +173,9 @@ TEST_P(RulesAgreement, KernelAndLevelSceneAgreeAfterEveryTurn) {
               rules_test::KernelJson(level, level.start))
         << file << ": the start differs";
     for (std::size_t i = 0; i < walk.commands.size(); ++i) {
+      if (!walk.expected[i]) continue;
       const nlohmann::json game = rules_test::GameJson(run.lines[pages.size() + i + 1]);
-      const nlohmann::json kernel = rules_test::KernelJson(level, walk.expected[i]);
+      const nlohmann::json kernel = rules_test::KernelJson(level, *walk.expected[i]);
       ASSERT_EQ(game, kernel) << file << ", seed " << seed << ", after command " << i + 1
                               << " of:\n"
                               << Joined(walk.commands, i + 1) << "game:   " << game.dump()
@@ -152,7 +206,9 @@ TEST(RulesAgreementWalks, ReachWinsAndEveryDefeat) {
   for (const std::string& file : files) {
     const Level level = LevelOf(file);
     for (unsigned seed = 1; seed <= kSeedsPerLevel; ++seed) {
-      for (const State& state : RandomWalk(level, seed).expected) ++outcomes[state.outcome];
+      for (const auto& state : RandomWalk(level, seed).expected) {
+        if (state) ++outcomes[state->outcome];
+      }
     }
   }
   EXPECT_GE(files.size(), 3u) << "the three example levels at least";

@@ -14,6 +14,7 @@
 #include "kernel_json.h"
 #include "rules/level_file.h"
 #include "rules/turn.h"
+#include "turn_history.h"
 
 namespace rules_test {
 
@@ -47,25 +48,44 @@ inline std::optional<skarnwell::rules::Direction> DirectionNamed(const std::stri
   return std::nullopt;
 }
 
-// Plays the words ("right", "up", or "undo" back to the state before) from `start`.
+// "stunSpark:C03": the skill at its target; a flash move goes to the side the target lies on.
+inline skarnwell::rules::Move SkillMoveNamed(const skarnwell::rules::Level& level,
+                                             const skarnwell::rules::State& state,
+                                             const std::string& word) {
+  namespace rules = skarnwell::rules;
+  const std::size_t colon = word.find(':');
+  const auto skill = skarnwell::Parse<skarnwell::HeroSpecialSkillsList>(word.substr(0, colon));
+  const auto cell = skarnwell::ParseCellName(word.substr(colon + 1));
+  EXPECT_TRUE(skill && cell) << word;
+  const auto target = static_cast<rules::Cell>(skarnwell::CellIndex(cell.value()));
+  rules::Direction side = rules::Direction::up;
+  for (rules::Direction direction : rules::kDirections) {
+    if (level.At(state.hero.cell).Neighbour(direction) == target) side = direction;
+  }
+  return rules::Move::Skill(
+      skill.value(), target,
+      skill == skarnwell::HeroSpecialSkillsList::flashMove ? side : rules::Direction::up);
+}
+
+// Plays the words ("right", "up", "flashMove:C02", or "undo") from `start`.
 inline skarnwell::rules::State Play(const skarnwell::rules::Level& level,
                                     const skarnwell::rules::State& start,
                                     const std::string& moves) {
   namespace rules = skarnwell::rules;
-  std::vector<rules::State> kept{start};
+  TurnHistory history(start);
   std::istringstream words(moves);
   for (std::string word; words >> word;) {
     if (word == "undo") {
-      if (kept.size() > 1) kept.pop_back();
-      kept.back() = rules::AfterUndo(kept.back());
+      history.Undo(level);
       continue;
     }
     const auto direction = DirectionNamed(word);
-    const rules::Move move = rules::Move::Step(direction.value());
-    EXPECT_TRUE(rules::LegalMoves(level, kept.back()).Contains(move)) << word << " in " << moves;
-    kept.push_back(rules::Step(level, kept.back(), move).state);
+    const rules::Move move =
+        direction ? rules::Move::Step(*direction) : SkillMoveNamed(level, history.Now(), word);
+    EXPECT_TRUE(rules::LegalMoves(level, history.Now()).Contains(move)) << word << " in " << moves;
+    history.Play(rules::Step(level, history.Now(), move));
   }
-  return kept.back();
+  return history.Now();
 }
 
 inline skarnwell::rules::State Play(const skarnwell::rules::Level& level,
@@ -101,9 +121,11 @@ struct Case {
   const char* board = kThreeRows;
 };
 
-inline void ExpectRow(const Case& c) {
+// `skills`: how many of the hero's skills are learned (the rows' level 0 has none).
+inline void ExpectRow(const Case& c, int skills = 0) {
   SCOPED_TRACE(c.name);
-  const skarnwell::rules::Level level = LevelOf(c.level, c.board);
+  skarnwell::rules::Level level = LevelOf(c.level, c.board);
+  level.learnedSkills = static_cast<uint8_t>(skills);
   const skarnwell::rules::State state = Play(level, c.moves);
   ExpectIncludes(KernelJson(level, state), nlohmann::json::parse(c.expected), "");
 }

@@ -71,6 +71,24 @@ TEST(SolveCommand, ExampleLevelSolutionsReplayToWinsThroughSim) {
   }
 }
 
+// The sentinel in the corridor falls only to a skill: the search finds one, and without skills
+// the level is lost.
+TEST(SolveCommand, SearchesSkillsAndSpellsThemAsAPlayerOrdersThem) {
+  const std::string file = std::string(SKARNWELL_TEST_DATA_DIR) + "/rules/fixtures/skills.lvl";
+  const SolveRun withSkills = Solve({file, "--json"});
+  ASSERT_EQ(withSkills.exitCode, 0) << withSkills.err;
+  const auto answer = JsonLines(withSkills.out).at(0);
+  EXPECT_EQ(answer["fewest"], 6);
+  const auto& solution = answer["solution"];
+  ASSERT_GE(solution.size(), 3u);
+  EXPECT_EQ(solution[0], "skills");
+  // The tap both aims and confirms: a confirm after it would press the level-end menu.
+  EXPECT_EQ(solution[2].get<std::string>().rfind("tap ", 0), 0u);
+  const SolveRun without = Solve({file, "--json", "--skills", "0"});
+  EXPECT_EQ(without.exitCode, 1);
+  EXPECT_EQ(JsonLines(without.out).at(0)["winnable"], false);
+}
+
 TEST(SolveCommand, JsonLineKeysInOrder) {
   const SolveRun run = Solve({kLevels + "level01.lvl", "--json"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -147,6 +165,7 @@ TEST(SolveCommand, BadInputExitsTwoSayingWhereAndWhat) {
       {{}, "skarnwell solve: no level file given"},
       {{kLevels + "level01.lvl", "--jobs", "0"}, "--jobs takes a whole number from 1 to 64"},
       {{kLevels + "level01.lvl", "--max-states"}, "--max-states takes a whole number"},
+      {{kLevels + "level01.lvl", "--skills", "5"}, "--skills takes a whole number from 0 to 4"},
       {{kLevels + "level01.lvl", "--fast"}, "unknown option '--fast'"},
   };
   for (const Case& c : cases) {

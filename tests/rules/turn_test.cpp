@@ -95,6 +95,16 @@ const Case kCases[] = {
     {"undo after a defeat by the hero's own move",
      "defeat 1\ngoal D04\ntreasure B04\nhero C00 facingRight\nenemy enemyStatic C01 facingLeft\n",
      "right undo", R"({"state":"OnHoldState","turn":0,"hero":{"cell":"C00","alive":true}})"},
+    // The pedestal closes on undo only when the tally falls below the goal.
+    {"no defeats asked: closed at the start, open after a turn, still open after its undo",
+     "defeat 0\ngoal D04\ntreasure B04\nhero C00 facingRight\n", "right undo",
+     R"({"turn":0,"hero":{"cell":"C00"},"goalOpen":true})"},
+    {"no defeats asked: an undo at the start leaves the pedestal closed",
+     "defeat 0\ngoal D04\ntreasure B04\nhero C00 facingRight\n", "undo",
+     R"({"turn":0,"goalOpen":false})"},
+    {"an undo below the goal closes the pedestal",
+     "defeat 1\ngoal D04\ntreasure B04\nhero C00 facingRight\nenemy enemyStatic C01 facingRight\n",
+     "right undo", R"({"turn":0,"defeated":0,"goalOpen":false})"},
 };
 
 TEST(RulesTurn, RowsOfRules) {

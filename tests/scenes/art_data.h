@@ -78,4 +78,11 @@ inline constexpr EnemyLook kOwnLooks[] = {
 };
 inline constexpr EnemyLook kRotating{"enemyStaticRotates", ""};
 
+// Every look with pictures of its own, and the rotating sentinel.
+inline std::vector<EnemyLook> AllLooks() {
+  std::vector<EnemyLook> looks(std::begin(kOwnLooks), std::end(kOwnLooks));
+  looks.push_back(kRotating);
+  return looks;
+}
+
 }  // namespace art_data

@@ -156,9 +156,7 @@ class SilhouettesTest : public testing::Test {
 
 // Every look with pictures of its own, and the rotating sentinel in its ring.
 std::vector<EnemyLook> Looks() {
-  std::vector<EnemyLook> looks(std::begin(art_data::kOwnLooks), std::end(art_data::kOwnLooks));
-  looks.push_back(art_data::kRotating);
-  return looks;
+  return art_data::AllLooks();
 }
 
 // At phone size, two kinds differ by at least this many half-size pixels (a block of 2 x 2
@@ -288,6 +286,71 @@ TEST_F(SilhouettesTest, TheGoalIsUnlikeAnyHeadsUpIcon) {
     for (std::string_view icon : kIcons) {
       EXPECT_LT(Overlap(shape, Shape(OwnMask(icon))), 0.75) << goal << " looks like " << icon;
     }
+  }
+}
+
+// The four skills read by outline alone, on the heads-up display and in the panel: a player who
+// cannot tell the colours apart still picks the right one.
+TEST_F(SilhouettesTest, TheFourSkillIconsDifferInOutline) {
+  constexpr double kMostAlike = 0.8;
+  for (std::string_view look :
+       {"UI/GameScene/gameSceneSkill0%Icon", "UI/SkillSelection/SkillSelectionButton0%Default",
+        "UI/SkillSelection/SkillSelectionButton0%On"}) {
+    SCOPED_TRACE(look);
+    std::vector<Mask> shapes;
+    for (char n = '0'; n <= '4'; ++n) {
+      // the heads-up display's "none" icon goes with the four; the panel's 00 is the padlock
+      if (n == '0' && !look.starts_with("UI/GameScene")) continue;
+      std::string path(look);
+      path[path.find('%')] = n;
+      shapes.push_back(Shape(OwnMask(path)));
+    }
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+      for (std::size_t j = i + 1; j < shapes.size(); ++j) {
+        EXPECT_LT(Overlap(shapes[i], shapes[j]), kMostAlike) << "icons " << i << " and " << j;
+      }
+    }
+  }
+}
+
+// Everything that turns a look off says so by shape or by seeing through it, never by colour
+// alone: a skill not learned is a padlock, one too dear is struck through, an empty frame has
+// cut corners; the skill cursors are not the step cursors, and the lit statue has its halo.
+TEST_F(SilhouettesTest, OffLooksDifferFromOnLooksByShapeOrTransparency) {
+  struct Pair {
+    std::string on, off;
+  };
+  std::vector<Pair> pairs = {
+      {"UI/SkillSelection/SkillSelectionButtonMainSkill_Frame_Default",
+       "UI/SkillSelection/SkillSelectionButtonMainSkill_Frame_Off"},
+      {"UI/SkillSelection/SkillSelectionButtonMainSkill_Frame_On",
+       "UI/SkillSelection/SkillSelectionButtonMainSkill_Frame_Default"},
+      {"Sprites/Board/CursorSkillIdle", "Sprites/Board/CursorIdle"},
+      {"Sprites/Board/CursorSkillActive", "Sprites/Board/CursorActive"},
+      {"Sprites/Goal/PedestalGoalStatueGlow_02", "Sprites/Goal/PedestalGoalStatue"},
+  };
+  for (char n = '1'; n <= '4'; ++n) {
+    const std::string skill = std::string("UI/SkillSelection/SkillSelectionButton0") + n;
+    pairs.push_back({skill + "Default", skill + "Off"});
+    pairs.push_back({skill + "Default", "UI/SkillSelection/SkillSelectionButton00Default"});
+  }
+  constexpr int kShapeApart = 12;  // picture pixels
+  constexpr int kAlphaApart = 8;   // picture pixels whose opacity differs by a quarter or more
+  for (const Pair& pair : pairs) {
+    SCOPED_TRACE(pair.on + " / " + pair.off);
+    const platform::Sprite* on = Picture(pair.on);
+    const platform::Sprite* off = Picture(pair.off);
+    ASSERT_TRUE(on != nullptr && off != nullptr);
+    int alphaApart = 0;
+    if (on->width == off->width && on->height == off->height) {
+      for (std::size_t i = 0; i < on->rgba->size(); ++i) {
+        const int a = (*on->rgba)[i] & 0xFFu, b = (*off->rgba)[i] & 0xFFu;
+        alphaApart += std::abs(a - b) >= 64;
+      }
+    }
+    const int shapeApart = Differing(OwnMask(pair.on), OwnMask(pair.off));
+    EXPECT_TRUE(shapeApart >= kShapeApart || alphaApart >= kAlphaApart)
+        << "outline differs by " << shapeApart << ", opacity by " << alphaApart;
   }
 }
 

@@ -79,6 +79,8 @@ constexpr std::string_view kLoadedByName[] = {
     "UI/SkillSelection/SkillSelectionButton04Off",
     "UI/SkillSelection/SkillSelectionButton04Default",
     "UI/SkillSelection/SkillSelectionButton04On",
+    // The spark the stun skill lays on a cell.
+    "Sprites/Effects/StunSpark",
 };
 
 // The night sky the board is drawn over.
@@ -228,8 +230,7 @@ TEST(EnemyClipsTest, StatesEndOnTheRestingPictureOfTheirFacing) {
       {"ChangeDirectionB", "Side", "Down", "Top"},
   };
   constexpr std::string_view kDazed[] = {"Stunned", "Stunned01", "Stunned02"};
-  std::vector<EnemyLook> kinds(std::begin(art_data::kOwnLooks), std::end(art_data::kOwnLooks));
-  kinds.push_back(art_data::kRotating);
+  std::vector<EnemyLook> kinds = art_data::AllLooks();
   kinds.push_back({"EnemyMovingProyectile", "EnemyMovingProyectile"});  // the row shooter's look
   for (EnemyLook kind : kinds) {
     SCOPED_TRACE(kind.set);
@@ -251,6 +252,105 @@ TEST(EnemyClipsTest, StatesEndOnTheRestingPictureOfTheirFacing) {
       ASSERT_NE(defeated, nullptr);
       ASSERT_FALSE(defeated->fades.Empty());
       EXPECT_EQ(defeated->fades.keys.back().value, 0);
+    }
+  }
+}
+
+// The hero holds a state's last pose until the next one: each skill state shows poses of its own
+// and ends at rest, but the flash move's start, which leaves him a streak of light that the
+// arrival (an attack or a plain move on the target) takes shape from.
+TEST(HeroSkillClipsTest, EverySkillStateShowsItsPoseAndEndsAtRest) {
+  struct State {
+    std::string_view clip, pose, endsOn;
+  };
+  constexpr std::string_view kIdle = "Sprites/Hero/Idle";
+  constexpr std::string_view kStreak = "Sprites/Hero/SkillDash_01";
+  const State states[] = {
+      {"Hero_IdleSpecialSkill", "Sprites/Hero/SkillReady_00", "Sprites/Hero/SkillReady_01"},
+      {"Hero_IdleSpecialSkillEnd", "Sprites/Hero/SkillReady_00", kIdle},
+      {"Hero_SpecialSkill01", "Sprites/Hero/SkillPlant_01", kIdle},
+      {"Hero_SpecialSkill02_Start", "Sprites/Hero/SkillDash_00", kStreak},
+      {"Hero_SpecialSkill02_Attack_Side", "Sprites/Hero/Attack", kIdle},
+      {"Hero_SpecialSkill02_Attack_Top", "Sprites/Hero/Attack_Up", kIdle},
+      {"Hero_SpecialSkill02_Attack_Down", "Sprites/Hero/Attack_Down", kIdle},
+      {"Hero_SpecialSkill02_Move", "Sprites/Hero/SkillDash_00", kIdle},
+      {"Hero_SpecialSkill03", "Sprites/Hero/SkillThrow_01", kIdle},
+      {"Hero_SpecialSkill04", "Sprites/Hero/SkillCall_01", kIdle},
+  };
+  for (const State& state : states) {
+    SCOPED_TRACE(state.clip);
+    const platform::AnimationClip* clip = ClipNamed("Hero", state.clip);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(std::any_of(clip->sprites.keys.begin(), clip->sprites.keys.end(),
+                            [&](const auto& key) { return key.value == state.pose; }))
+        << "never shows " << state.pose;
+    EXPECT_EQ(LastPicture(clip), state.endsOn);
+    // a skill pose must not be left faded or squashed by an earlier portal state
+    EXPECT_TRUE(clip->fades.Empty() && clip->scales.Empty() && clip->moves.Empty());
+  }
+  EXPECT_TRUE(ClipNamed("Hero", "Hero_IdleSpecialSkill")->loop);
+  // each arrival after the streak begins from it or a dash, never from the resting hero
+  for (std::string_view arrival : {"Hero_SpecialSkill02_Attack_Side", "Hero_SpecialSkill02_Move"}) {
+    const platform::AnimationClip* clip = ClipNamed("Hero", arrival);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->sprites.keys.front().value.starts_with("Sprites/Hero/SkillDash")) << arrival;
+  }
+}
+
+// The states the skills start by name, on the hero's effect layer, the enemies' and the scene's;
+// a missing one would play nothing. Each shows a picture (the effects' endings are checked with
+// every effect above).
+TEST(SkillEffectClipsTest, EveryEffectTheSkillsStartShowsAPicture) {
+  struct Effect {
+    std::string_view set, clip;
+  };
+  const Effect effects[] = {
+      {"HeroSpecialEffects", "HeroSpecialEffects_IdleSpecialSkillStart"},
+      {"HeroSpecialEffects", "HeroSpecialEffects_IdleSpecialSkillEnd"},
+      {"HeroSpecialEffects", "HeroSpecialEffects_Slash"},
+      {"HeroSpecialEffects", "HeroSpecialEffects_SpecialSkill04"},
+      {"HeroSpecialEffects", "HeroSpecialEffects_LightningEnd_Skill"},
+      {"EnemiesSpecialEffects", "EnemiesSpecialEffects_Skill01"},
+      {"EnemiesSpecialEffects", "EnemiesSpecialEffects_Skill04"},
+      {"EnemiesSpecialEffects", "EnemiesSpecialEffects_Stunned01"},
+      {"EnemiesSpecialEffects", "EnemiesSpecialEffects_Stunned02"},
+      {"EnemiesSpecialEffects", "EnemiesSpecialEffects_StunnedEnd"},
+      {"SceneSpecialEffects", "SceneSpecialEffect_StunClash_Start"},
+      {"PedestalGoalStatue", "PedestalGoalStatue_Start"},
+      {"Cursor", "CursorSkill"},
+      {"Cursor", "CursorGoalSkill"},
+      {"Cursor", "CursorSkillActive"},
+      {"Cursor", "CursorGoalSkillActive"},
+  };
+  for (const Effect& effect : effects) {
+    const platform::AnimationClip* clip = ClipNamed(effect.set, effect.clip);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(std::any_of(clip->sprites.keys.begin(), clip->sprites.keys.end(),
+                            [](const auto& key) { return key.value != "None"; }))
+        << effect.clip << " shows nothing";
+  }
+  // the statue stays lit once it has lit up, and skill targets are not drawn as plain steps
+  EXPECT_EQ(LastPicture(ClipNamed("PedestalGoalStatue", "PedestalGoalStatue_Start")),
+            "Sprites/Goal/PedestalGoalStatueGlow_02");
+  EXPECT_NE(LastPicture(ClipNamed("Cursor", "CursorSkill")),
+            LastPicture(ClipNamed("Cursor", "CursorDefault")));
+  EXPECT_NE(LastPicture(ClipNamed("Cursor", "CursorSkillActive")),
+            LastPicture(ClipNamed("Cursor", "CursorDefaultActive")));
+}
+
+// A stunned enemy of every kind sways on its dazed frames while the stun lasts, whatever it
+// faces, and the exit starts from them.
+TEST(EnemyStunClipsTest, EveryKindPlaysItsDazedFramesWhenStunned) {
+  for (EnemyLook kind : art_data::AllLooks()) {
+    SCOPED_TRACE(kind.set);
+    for (std::string_view facing : kFacingWords) {
+      for (std::string_view state : {"Stunned", "Stunned01", "Stunned02", "StunnedExit"}) {
+        const platform::AnimationClip* clip = EnemyClip(kind, state, facing);
+        ASSERT_NE(clip, nullptr);
+        ASSERT_FALSE(clip->sprites.Empty());
+        EXPECT_NE(clip->sprites.keys.front().value.find("Dazed"), std::string::npos)
+            << state << "_" << facing << " starts on " << clip->sprites.keys.front().value;
+      }
     }
   }
 }
