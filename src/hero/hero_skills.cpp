@@ -71,6 +71,17 @@ void HeroSpecialSkills::HeroPreSpecialSkillUpdates() {
   self.heroSpecialSkill = HeroSpecialSkillsList::none;
 }
 
+float HeroSpecialSkills::SkillCastStart(std::string_view animation, std::string_view effect,
+                                        std::string_view sound) {
+  Hero& self = *SelfHero();
+  HeroPreSpecialSkillUpdates();
+  self.gameLogicAccess->gameState = GameStates::OnHeroState;
+  const float length = self.HeroAnimation(animation, effect);
+  SkillSound(sound);
+  SceneFlashes(self);
+  return length;
+}
+
 platform::Sequence HeroSpecialSkills::HeroSpecialSkillStationary() {
   Hero& self = *SelfHero();
   GameLogic* logic = self.gameLogicAccess;
@@ -102,11 +113,8 @@ platform::Sequence HeroSpecialSkills::HeroSpecialSkillStationary() {
     co_return;
   }
 
-  HeroPreSpecialSkillUpdates();
-  logic->gameState = GameStates::OnHeroState;
-  const float d = self.HeroAnimation("Hero_SpecialSkill01", "IdleSpecialSkillEnd");
-  SkillSound("Hero_SpecialSkill01");
-  SceneFlashes(self);
+  const float d =
+      SkillCastStart("Hero_SpecialSkill01", "IdleSpecialSkillEnd", "Hero_SpecialSkill01");
   held->StartSequence(held->EnemyAnimationController("", "Skill01", "", 0));
   SkillSound("Enemy_SpecialEffects_Skill01");
   co_await platform::WaitSeconds{d};
@@ -128,11 +136,8 @@ platform::Sequence HeroSpecialSkills::HeroSpecialSkillFlashMove() {
   GameLogic* logic = self.gameLogicAccess;
   if (logic == nullptr) co_return;
   platform::SceneObject* target = logic->highlightedPosition;
-  HeroPreSpecialSkillUpdates();
-  logic->gameState = GameStates::OnHeroState;
-  float d = self.HeroAnimation("Hero_SpecialSkill02_Start", "IdleSpecialSkillEnd");
-  SkillSound("Hero_SpecialSkill02");
-  SceneFlashes(self);
+  float d =
+      SkillCastStart("Hero_SpecialSkill02_Start", "IdleSpecialSkillEnd", "Hero_SpecialSkill02");
   co_await platform::WaitSeconds{d};
 
   if (heroSpecialSkillCursorDirection == HeroSpecialSkillsCursorDirections::left) {
@@ -187,11 +192,7 @@ platform::Sequence HeroSpecialSkills::HeroSpecialSkillStunSpark() {
   GameLogic* logic = self.gameLogicAccess;
   if (logic == nullptr) co_return;
   platform::SceneObject* target = logic->highlightedPosition;
-  HeroPreSpecialSkillUpdates();
-  logic->gameState = GameStates::OnHeroState;
-  self.HeroAnimation("Hero_SpecialSkill03", "IdleSpecialSkillEnd");
-  SkillSound("Hero_SpecialSkill03");
-  SceneFlashes(self);
+  SkillCastStart("Hero_SpecialSkill03", "IdleSpecialSkillEnd", "Hero_SpecialSkill03");
   self.StartSequence(logic->SceneSpecialEffectWaterRipple(self.heroPosition, 1));
   if (self.cameraManager != nullptr)
     self.StartSequence(self.cameraManager->CameraShake(0.95f, false));
@@ -229,11 +230,7 @@ platform::Sequence HeroSpecialSkills::HeroSpecialSkillLightningStrike() {
   GameLogic* logic = self.gameLogicAccess;
   if (logic == nullptr) co_return;
   platform::SceneObject* target = logic->highlightedPosition;
-  HeroPreSpecialSkillUpdates();
-  logic->gameState = GameStates::OnHeroState;
-  self.HeroAnimation("Hero_SpecialSkill04", "SpecialSkill04");
-  SkillSound("Hero_SpecialSkill01");
-  SceneFlashes(self);
+  SkillCastStart("Hero_SpecialSkill04", "SpecialSkill04", "Hero_SpecialSkill01");
   if (self.cameraManager != nullptr)
     self.StartSequence(self.cameraManager->CameraShake(1.7f, false));
   co_await platform::WaitSeconds{1};

@@ -32,6 +32,9 @@ class HeroSpecialSkills : public platform::Behaviour {
   // Common first step of every skill: offered cells and cursors cleared, cost taken, skill
   // unselected.
   void HeroPreSpecialSkillUpdates();
+  // What every skill does as it is cast: energy paid, cursors cleared, the hero's cast animation
+  // (its length returned), its sound and the scene's flash.
+  float SkillCastStart(std::string_view animation, std::string_view effect, std::string_view sound);
 
   // The skills' timed sequences, started by HeroSpecialSkillVerifier.
   // Holds every enemy but the target for the coming enemy phase; ends the turn.
