@@ -29,6 +29,7 @@
 #include "scenes/level_pages_builder.h"
 #include "scenes/level_resources.h"
 #include "scenes/level_scene_parts.h"
+#include "scenes/menu_entry_button.h"
 #include "scenes/scene_object_kit.h"
 
 namespace skarnwell {
@@ -65,21 +66,8 @@ platform::Button& ButtonOn(SceneObject& object) {
   return object.AddComponent<platform::Button>();
 }
 
-// A text menu entry: its own image is the background whose frames its player plays, then the
-// text.
 SceneObject& MenuButton(SceneObject& parent, std::string name, const LevelResources& resources) {
-  SceneObject& object =
-      scene_kit::AnimatedWidgetChild(parent, std::move(name), resources, "UIButtons");
-  object.AddComponent<platform::Button>();
-  auto& look = object.AddComponent<UIGeneralButton>();
-  look.buttonAnimator = object.GetComponent<platform::AnimationPlayer>();
-  look.buttonBackground = &Picture(
-      object, "UI/General/UIButtonGeneral/UIButtonGeneral_OnEnter/UIButtonGeneral_OnEnter_00");
-  // The highlighted frames carry their own gold, so the tint leaves them as drawn.
-  look.selectedSpecialButtonColor = {1, 1, 1, 1};
-  look.buttonText = &scene_kit::TextChild(object, "ButtonText");
-  Stretch(look.buttonText->Owner());
-  return object;
+  return BuildMenuEntryButton(parent, std::move(name), resources).Owner();
 }
 
 // Above the row of skills: title, description and cost of the skill pointed at, and the alert

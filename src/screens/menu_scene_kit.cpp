@@ -24,6 +24,7 @@
 #include "platform/ui_text.h"
 #include "scenes/level_camera_builder.h"
 #include "scenes/level_resources.h"
+#include "scenes/menu_entry_button.h"
 #include "scenes/scene_object_kit.h"
 #include "screens/menu_layout.h"
 
@@ -152,20 +153,10 @@ SceneObject& Image(SceneObject& parent, std::string name, std::string_view pictu
 
 SceneObject& MenuButton(SceneObject& parent, std::string name, const LevelResources& resources,
                         std::string_view table, std::string_view key) {
-  SceneObject& object =
-      scene_kit::AnimatedWidgetChild(parent, std::move(name), resources, "UIButtons");
-  object.AddComponent<platform::Button>();
-  auto& look = object.AddComponent<UIGeneralButton>();
-  look.buttonAnimator = object.GetComponent<platform::AnimationPlayer>();
-  look.buttonBackground = &Picture(
-      object, "UI/General/UIButtonGeneral/UIButtonGeneral_OnEnter/UIButtonGeneral_OnEnter_00");
-  // The highlighted frames carry their own gold, so the tint leaves them as drawn.
-  look.selectedSpecialButtonColor = {1, 1, 1, 1};
-  look.buttonText = &scene_kit::TextChild(object, "ButtonText");
   // Inset so the words keep their size on the taller entries of a phone.
-  Stretch(look.buttonText->Owner(), {-16, -14});
+  UIGeneralButton& look = BuildMenuEntryButton(parent, std::move(name), resources, {-16, -14});
   look.buttonText->Bind(std::string(table), std::string(key));
-  return object;
+  return look.Owner();
 }
 
 SceneObject& CornerButton(SceneObject& parent, std::string name, const LevelResources& resources,
