@@ -21,15 +21,19 @@ namespace {
 // Sends standard error to a file for the test's lifetime and gives back what was written.
 class CapturedStandardError {
  public:
+  // A file of its own: tests run side by side in separate processes must not share one.
   CapturedStandardError()
-      : path_((std::filesystem::temp_directory_path() / "skarnwell_stderr.txt").string()) {
+      : path_((std::filesystem::temp_directory_path() / "skarnwell_stderr_XXXXXX").string()) {
     std::fflush(stderr);
     saved_ = dup(STDERR_FILENO);
-    const int file = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int file = mkstemp(path_.data());
     dup2(file, STDERR_FILENO);
     close(file);
   }
-  ~CapturedStandardError() { Restore(); }
+  ~CapturedStandardError() {
+    Restore();
+    unlink(path_.c_str());
+  }
   std::string Text() {
     Restore();
     std::ifstream in(path_);
