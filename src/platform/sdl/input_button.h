@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/input_button.h"
+
 namespace platform::sdl {
 
-// Keys and controller buttons reduced to a pad layout: the game decides what each one means.
-// South/East/West/North are the face buttons (A/B/X/Y on most controllers).
-enum class InputButton { Up, Down, Left, Right, South, East, West, North, Start };
+using platform::InputButton;
 
 }  // namespace platform::sdl
