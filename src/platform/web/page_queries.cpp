@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/persistent_store.h"
 #include "platform/scene.h"
@@ -71,6 +73,18 @@ std::string AnswerQuery(Engine& engine, std::string_view question) {
   if (verb == "rect") {
     SceneObject* object = Follow(engine, rest);
     return object != nullptr && object->ActiveInHierarchy() ? RectText(engine, *object) : "none";
+  }
+  if (verb == "position") {
+    SceneObject* object = Follow(engine, rest);
+    if (object == nullptr) return "none";
+    const Vector3 at = object->WorldPosition();
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f %.3f", at.x, at.y);
+    return text;
+  }
+  if (verb == "ratio") {
+    const auto* camera = engine.FindComponent<PixelPerfectCamera>("MainCamera");
+    return camera != nullptr ? std::to_string(camera->PixelRatio()) : "none";
   }
   if (verb == "store") return std::to_string(engine.Store().GetInt(rest));
   if (verb == "saving") return engine.Store().LastFlushFailed() ? "failed" : "ok";

@@ -14,6 +14,8 @@ namespace platform::web {
 //   scene          the active scene's name
 //   buttons        "NAME X Y W H" a line for every active, interactable button
 //   rect PATH      "X Y W H" of an object: names from a found object down, "#N" for a child
+//   position PATH  "X Y" of an object in the world, in world units
+//   ratio          the world camera's whole-number pixel ratio
 //   store KEY      the saved integer
 //   saving         "failed" when the last save failed, else "ok"
 // Anything else answers "?".

@@ -1,0 +1,256 @@
+// The page in headless Chromium on a phone's screen with touch: what only a browser shows.
+// The rules and the game are tested natively; these check the page around them.
+//   node --test tools/web/browser.test.mjs   (after tools/web.sh build and the desktop build)
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { serveFolder } from './static-server.mjs';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const BROWSER = process.env.SKARNWELL_CHROMIUM ?? '/usr/bin/chromium-headless-shell';
+const DESKTOP = process.env.SKARNWELL_DESKTOP ?? join(root, 'build/test/skarnwell');
+const PHONE = { width: 844, height: 390 };
+const RATIO = 3;
+// Long enough for the slowest step (the story's first page shows its button after 3 s).
+const STEP_TIMEOUT = 20000;
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serveFolder(join(root, 'build/web'));
+  browser = await chromium.launch({ executablePath: BROWSER });
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// A fresh phone (its own storage) with the page open on its first frame; `problems` collects
+// console errors and uncaught exceptions.
+async function openPhone({ viewport = PHONE, initScript } = {}) {
+  const context = await browser.newContext({
+    viewport,
+    deviceScaleFactor: RATIO,
+    hasTouch: true,
+    isMobile: true,
+    serviceWorkers: 'block',
+  });
+  if (initScript) await context.addInitScript(initScript);
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
+  page.on('pageerror', (error) => problems.push(error.message));
+  await page.goto(server.url);
+  return { context, page, problems };
+}
+
+async function firstFrame(page) {
+  await page.waitForFunction(() => window.skarnwell?.firstFrameAt != null, null, { timeout: STEP_TIMEOUT });
+}
+
+const ask = (page, question) => page.evaluate((q) => window.skarnwell.query(q), question);
+
+async function frames(page, count) {
+  await page.evaluate(
+    (n) => new Promise((done) => {
+      const next = () => (n-- <= 0 ? done() : requestAnimationFrame(next));
+      next();
+    }),
+    count,
+  );
+}
+
+async function buttons(page) {
+  const lines = (await ask(page, 'buttons')).split('\n').filter(Boolean);
+  return lines.map((line) => {
+    const [name, x, y, width, height] = line.split(' ');
+    return { name, x: +x, y: +y, width: +width, height: +height };
+  });
+}
+
+// The middle of what shows of a widget (a player taps what they see), from device pixels of
+// the canvas to CSS pixels of the page.
+async function cssPoint(page, box) {
+  const canvas = await page.locator('#screen').boundingBox();
+  const [width, height] = [canvas.width * RATIO, canvas.height * RATIO];
+  const left = Math.max(0, box.x);
+  const top = Math.max(0, box.y);
+  const right = Math.min(width, box.x + box.width);
+  const bottom = Math.min(height, box.y + box.height);
+  return [canvas.x + (left + right) / 2 / RATIO, canvas.y + (top + bottom) / 2 / RATIO];
+}
+
+async function waitForButton(page, name) {
+  await page.waitForFunction(
+    (n) => window.skarnwell.query('buttons').split('\n').some((line) => line.startsWith(n + ' ')),
+    name,
+    { timeout: STEP_TIMEOUT },
+  );
+  return (await buttons(page)).find((button) => button.name === name);
+}
+
+async function tapButton(page, name) {
+  const [x, y] = await cssPoint(page, await waitForButton(page, name));
+  await page.touchscreen.tap(x, y);
+}
+
+// Taps the button until `done`: a screen still coming in does not take taps yet.
+async function tapUntil(page, name, done) {
+  const deadline = Date.now() + STEP_TIMEOUT;
+  while (!(await done())) {
+    assert.ok(Date.now() < deadline, `a tap on ${name} was not taken`);
+    const button = (await buttons(page)).find((b) => b.name === name);
+    if (button) await page.touchscreen.tap(...(await cssPoint(page, button)));
+    await frames(page, 20);
+  }
+}
+
+const sceneIs = (page, name) => async () => (await ask(page, 'scene')) === name;
+const buttonShown = (page, name) => async () => (await buttons(page)).some((b) => b.name === name);
+
+// From the title into level 1, its story's pages and the tutorial tapped away: the level then
+// takes the hero's moves.
+async function intoLevel1(page) {
+  await tapUntil(page, 'StartScreens', buttonShown(page, 'TitleScreenButtonGameStart'));
+  await tapUntil(page, 'TitleScreenButtonGameStart', sceneIs(page, 'LevelSelectionScreen'));
+  await tapUntil(page, 'LevelSelectionButtonLevel01', sceneIs(page, 'Area1Level1'));
+  const deadline = Date.now() + 4 * STEP_TIMEOUT;
+  while (!(await buttons(page)).some((b) => b.name === 'UISTButtonClose')) {
+    assert.ok(Date.now() < deadline, 'the story did not reach the tutorial');
+    const next = (await buttons(page)).find((b) => b.name === 'UISIButtonClose');
+    if (next) await page.touchscreen.tap(...(await cssPoint(page, next)));
+    await frames(page, 20);
+  }
+  await tapUntil(page, 'UISTButtonClose', buttonShown(page, 'PositionButton'));
+}
+
+const heroAt = async (page, cell) =>
+  (await ask(page, 'position Hero')) === (await ask(page, `position MovingPositions/MovePoint${cell}`));
+
+// Moves until the hero stands on `cell`: a move made while the last one still plays is
+// ignored by the game, so it is made again.
+async function moveTo(page, cell, move) {
+  const deadline = Date.now() + STEP_TIMEOUT;
+  while (!(await heroAt(page, cell))) {
+    assert.ok(Date.now() < deadline, `the hero did not reach ${cell}`);
+    await move();
+    await frames(page, 30);
+  }
+}
+
+async function tapCell(page, cell) {
+  const box = await ask(page, `rect MovingPositions/MovePoint${cell}/#0/#1/#0`);
+  // The board hides its cells while a turn plays out.
+  if (box === 'none') return;
+  const [x, y, width, height] = box.split(' ').map(Number);
+  await page.touchscreen.tap(...(await cssPoint(page, { x, y, width, height })));
+}
+
+// A finger over the sky, clear of the board's cells and the buttons, a fifth of the screen's
+// width to the right, a frame a step.
+async function swipeRight(page, client) {
+  const from = { x: PHONE.width * 0.3, y: PHONE.height * 0.35 };
+  const touch = (type, x) =>
+    client.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y: from.y }] });
+  await touch('touchStart', from.x);
+  for (let step = 1; step <= 6; ++step) {
+    await frames(page, 1);
+    await touch('touchMove', from.x + (PHONE.width * 0.2 * step) / 6);
+  }
+  await frames(page, 1);
+  await touch('touchEnd');
+}
+
+const LEVEL1_PATH = ['C01', 'C02', 'C03', 'C04', 'C05', 'C06'];
+
+async function assertWon(page) {
+  await waitForButton(page, 'ButtonPlayNext');
+  assert.equal(await ask(page, 'store LevelFinishedData_1'), '1');
+}
+
+describe('the page on a phone', () => {
+  test('loads and shows the title screen, in device pixels at a whole pixel ratio', async () => {
+    const { context, page, problems } = await openPhone();
+    await firstFrame(page);
+    assert.equal(await ask(page, 'scene'), 'TitleScreen');
+    await tapUntil(page, 'StartScreens', buttonShown(page, 'TitleScreenButtonGameStart'));
+    const size = await page.evaluate(() => [document.getElementById('screen').width, document.getElementById('screen').height]);
+    assert.deepEqual(size, [PHONE.width * RATIO, PHONE.height * RATIO]);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test('level 1 is won by taps, and a reload keeps the progress', async () => {
+    const { context, page, problems } = await openPhone();
+    await firstFrame(page);
+    await intoLevel1(page);
+    assert.ok(Number(await ask(page, 'ratio')) >= 5, 'the whole-number pixel ratio fills the phone, not its CSS pixels');
+    for (const cell of LEVEL1_PATH) await moveTo(page, cell, () => tapCell(page, cell));
+    await assertWon(page);
+    assert.ok((await page.evaluate(() => localStorage.getItem('skarnwell:progress'))).includes('LevelFinishedData_1 1'));
+    await page.reload();
+    await firstFrame(page);
+    assert.equal(await ask(page, 'store LevelFinishedData_1'), '1');
+    assert.equal(await ask(page, 'saving'), 'ok');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test('level 1 is won by swipes', async () => {
+    const { context, page, problems } = await openPhone();
+    const client = await context.newCDPSession(page);
+    await firstFrame(page);
+    await intoLevel1(page);
+    for (const cell of LEVEL1_PATH) await moveTo(page, cell, () => swipeRight(page, client));
+    await assertWon(page);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test('level 1 at rest looks as the desktop draws it', async () => {
+    const scratch = mkdtempSync(join(tmpdir(), 'skarnwell-look-'));
+    const commands = join(scratch, 'into-level-1.txt');
+    const story = 'wait 3\npress UISIButtonClose\n'.repeat(4);
+    const script = `wait 6\npress TitleScreenButtonGameStart\npress LevelSelectionButtonLevel01\n${story}wait 3\npress UISTButtonClose\n`;
+    execFileSync('sh', ['-c', `printf '%s' "$1" > "$2"`, 'sh', script, commands]);
+    const picture = join(scratch, 'level1.png');
+    execFileSync(DESKTOP, ['shot', '--commands', commands, '--out', picture,
+      '--size', `${PHONE.width * RATIO}x${PHONE.height * RATIO}`]);
+    const { context, page, problems } = await openPhone();
+    await firstFrame(page);
+    await intoLevel1(page);
+    await frames(page, 60);
+    const reference = `data:image/png;base64,${readFileSync(picture).toString('base64')}`;
+    const share = await page.evaluate(async (source) => {
+      const image = new Image();
+      image.src = source;
+      await image.decode();
+      const screen = document.getElementById('screen');
+      const copy = document.createElement('canvas');
+      copy.width = screen.width;
+      copy.height = screen.height;
+      const c = copy.getContext('2d');
+      c.drawImage(image, 0, 0);
+      const want = c.getImageData(0, 0, copy.width, copy.height).data;
+      const got = screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data;
+      let differing = 0;
+      for (let i = 0; i < want.length; i += 4) {
+        const d = Math.max(Math.abs(want[i] - got[i]), Math.abs(want[i + 1] - got[i + 1]), Math.abs(want[i + 2] - got[i + 2]));
+        if (d > 32) ++differing;
+      }
+      return differing / (want.length / 4);
+    }, reference);
+    console.log(`level 1: ${(share * 100).toFixed(2)} % of pixels differ from the desktop's picture`);
+    // Idle animations and text edges differ a little; a wrong scale, order or picture does not.
+    assert.ok(share < 0.03, `${(share * 100).toFixed(2)} % of the pixels differ`);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+});
