@@ -32,8 +32,8 @@ after(async () => {
   await server?.close();
 });
 
-// A fresh phone (its own storage) with the page open on its first frame; `problems` collects
-// console errors and uncaught exceptions.
+// A fresh phone (its own storage) with the page open; `problems` collects console errors and
+// uncaught exceptions, `crashes` the exceptions alone.
 async function openPhone({ viewport = PHONE, initScript } = {}) {
   const context = await browser.newContext({
     viewport,
@@ -45,10 +45,14 @@ async function openPhone({ viewport = PHONE, initScript } = {}) {
   if (initScript) await context.addInitScript(initScript);
   const page = await context.newPage();
   const problems = [];
+  const crashes = [];
   page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
-  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('pageerror', (error) => {
+    problems.push(error.message);
+    crashes.push(error.message);
+  });
   await page.goto(server.url);
-  return { context, page, problems };
+  return { context, page, problems, crashes };
 }
 
 async function firstFrame(page) {
@@ -169,13 +173,30 @@ async function swipeRight(page, client) {
 }
 
 const LEVEL1_PATH = ['C01', 'C02', 'C03', 'C04', 'C05', 'C06'];
+// Apple's and Google's smallest comfortable target for a finger.
+const SMALLEST_TAP = 44;
+
+// Every button shown is big enough for a finger and lies on the screen.
+async function assertTappable(page, where) {
+  const [width, height] = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    return [canvas.width, canvas.height];
+  });
+  for (const button of await buttons(page)) {
+    const side = Math.min(button.width, button.height) / RATIO;
+    assert.ok(side >= SMALLEST_TAP, `${where}: ${button.name} is ${side} CSS pixels across`);
+    assert.ok(button.x >= 0 && button.y >= 0 && button.x < width && button.y < height,
+      `${where}: ${button.name} is off the screen`);
+  }
+}
 
 async function assertWon(page) {
   await waitForButton(page, 'ButtonPlayNext');
   assert.equal(await ask(page, 'store LevelFinishedData_1'), '1');
 }
 
-describe('the page on a phone', () => {
+// Each test has a phone of its own, so they run side by side.
+describe('the page on a phone', { concurrency: true }, () => {
   test('loads and shows the title screen, in device pixels at a whole pixel ratio', async () => {
     const { context, page, problems } = await openPhone();
     await firstFrame(page);
@@ -192,6 +213,7 @@ describe('the page on a phone', () => {
     await firstFrame(page);
     await intoLevel1(page);
     assert.ok(Number(await ask(page, 'ratio')) >= 5, 'the whole-number pixel ratio fills the phone, not its CSS pixels');
+    await assertTappable(page, 'level 1');
     for (const cell of LEVEL1_PATH) await moveTo(page, cell, () => tapCell(page, cell));
     await assertWon(page);
     assert.ok((await page.evaluate(() => localStorage.getItem('skarnwell:progress'))).includes('LevelFinishedData_1 1'));
@@ -200,6 +222,64 @@ describe('the page on a phone', () => {
     assert.equal(await ask(page, 'store LevelFinishedData_1'), '1');
     assert.equal(await ask(page, 'saving'), 'ok');
     assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test('upright, the screens and level 1 keep their buttons on the screen and big enough', async () => {
+    const { context, page, problems } = await openPhone({ viewport: { width: PHONE.height, height: PHONE.width } });
+    await firstFrame(page);
+    await tapUntil(page, 'StartScreens', buttonShown(page, 'TitleScreenButtonGameStart'));
+    await assertTappable(page, 'title');
+    await tapUntil(page, 'TitleScreenButtonGameStart', sceneIs(page, 'LevelSelectionScreen'));
+    await assertTappable(page, 'level selection');
+    await tapUntil(page, 'LevelSelectionButtonLevel01', sceneIs(page, 'Area1Level1'));
+    await waitForButton(page, 'UIPauseButton');
+    await assertTappable(page, 'level 1');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test('a damaged stored save is kept aside and the game still starts', async () => {
+    const first = await openPhone();
+    const saved = await first.page.waitForFunction(() => localStorage.getItem('skarnwell:progress'), null, {
+      timeout: STEP_TIMEOUT,
+    });
+    const damaged = (await saved.jsonValue()).replace(/^gameLaunchCountData \d+$/m, 'gameLaunchCountData 77');
+    await first.context.close();
+    const { context, page, problems } = await openPhone({
+      initScript: `localStorage.setItem('skarnwell:progress', ${JSON.stringify(damaged)});`,
+    });
+    await firstFrame(page);
+    assert.equal(await page.evaluate(() => localStorage.getItem('skarnwell:progress.damaged-1')), damaged);
+    assert.equal(await ask(page, 'scene'), 'TitleScreen');
+    await tapUntil(page, 'StartScreens', buttonShown(page, 'TitleScreenButtonGameStart'));
+    assert.equal(await ask(page, 'store gameLaunchCountData'), '1', 'a fresh start, not the damaged count');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  // Storage that refuses every write (full), or that the browser does not give the page at all.
+  const refusals = [
+    ['full', `Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };`],
+    ['blocked', `Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('no', 'SecurityError'); } });`],
+  ];
+  for (const [kind, initScript] of refusals) {
+    test(`with ${kind} storage the game plays on and says progress is not being saved`, async () => {
+      const { context, page, crashes } = await openPhone({ initScript });
+      await firstFrame(page);
+      await page.waitForFunction(() => window.skarnwell.query('saving') === 'failed', null, { timeout: STEP_TIMEOUT });
+      assert.match(await page.locator('#notice').innerText(), /not being saved/);
+      await tapUntil(page, 'StartScreens', buttonShown(page, 'TitleScreenButtonGameStart'));
+      await tapUntil(page, 'TitleScreenButtonGameStart', sceneIs(page, 'LevelSelectionScreen'));
+      assert.deepEqual(crashes, []);
+      await context.close();
+    });
+  }
+
+  test('a browser without WebAssembly gets a plain message', async () => {
+    const { context, page } = await openPhone({ initScript: 'delete globalThis.WebAssembly;' });
+    await page.locator('#problem').waitFor({ state: 'visible', timeout: STEP_TIMEOUT });
+    assert.match(await page.locator('#problem').innerText(), /needs WebAssembly/);
     await context.close();
   });
 
@@ -247,7 +327,7 @@ describe('the page on a phone', () => {
       }
       return differing / (want.length / 4);
     }, reference);
-    console.log(`level 1: ${(share * 100).toFixed(2)} % of pixels differ from the desktop's picture`);
+    console.log(`level 1: ${(share * 100).toFixed(3)} % of pixels differ from the desktop's picture`);
     // Idle animations and text edges differ a little; a wrong scale, order or picture does not.
     assert.ok(share < 0.03, `${(share * 100).toFixed(2)} % of the pixels differ`);
     assert.deepEqual(problems, []);

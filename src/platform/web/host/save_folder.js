@@ -1,7 +1,8 @@
 // The game's "/save" folder, kept in the page's localStorage: every file the game links into
 // place (a save renamed over the old one, a damaged copy set aside) is written to storage at
 // that moment, and a storage that refuses it (full, blocked) makes that rename fail, so the
-// game knows its save failed and shows it. Its half-written temporary files stay in memory.
+// game knows its save failed and shows it. Its half-written temporary (".tmp") files stay in
+// memory: a failed rename puts one back where it was, which must not fail in turn.
 import { File, PreopenDirectory } from './wasi/index.js';
 
 const ERRNO_SUCCESS = 0;
@@ -30,6 +31,8 @@ export function storedFiles(storage, prefix) {
   return files;
 }
 
+const kept = (path) => !path.includes('/') && !path.endsWith('.tmp');
+
 export class SaveFolder extends PreopenDirectory {
   constructor(storage, prefix, onRefused) {
     super('/save', storedFiles(storage, prefix));
@@ -41,7 +44,7 @@ export class SaveFolder extends PreopenDirectory {
   path_link(path, inode, allowDir) {
     const before = this.dir.contents.get(path);
     const result = super.path_link(path, inode, allowDir);
-    if (result !== ERRNO_SUCCESS || !(inode instanceof File) || path.includes('/')) return result;
+    if (result !== ERRNO_SUCCESS || !(inode instanceof File) || !kept(path)) return result;
     try {
       if (!this.storage) throw new Error('this browser gives the page no storage');
       this.storage.setItem(this.prefix + path, asText(inode.data));
@@ -67,6 +70,7 @@ export class SaveFolder extends PreopenDirectory {
   }
 
   forget(path) {
+    if (!kept(path)) return;
     try {
       this.storage?.removeItem(this.prefix + path);
     } catch (error) {
