@@ -197,11 +197,13 @@ async function assertWon(page) {
 
 // Each test has a phone of its own, so they run side by side.
 describe('the page on a phone', { concurrency: true }, () => {
-  test('loads and shows the title screen, in device pixels at a whole pixel ratio', async () => {
+  test('loads and shows the title screen in device pixels; the first touch starts its music', async () => {
     const { context, page, problems } = await openPhone();
     await firstFrame(page);
     assert.equal(await ask(page, 'scene'), 'TitleScreen');
+    assert.equal(await page.evaluate(() => window.skarnwell.playing()), 0, 'no sound before a touch');
     await tapUntil(page, 'StartScreens', buttonShown(page, 'TitleScreenButtonGameStart'));
+    await page.waitForFunction(() => window.skarnwell.playing() > 0, null, { timeout: STEP_TIMEOUT });
     const size = await page.evaluate(() => [document.getElementById('screen').width, document.getElementById('screen').height]);
     assert.deepEqual(size, [PHONE.width * RATIO, PHONE.height * RATIO]);
     assert.deepEqual(problems, []);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/persistent_store.h"
 #include "platform/web/page_queries.h"
@@ -19,6 +20,7 @@ using platform::web::WebApp;
 constexpr int kTextInSize = 4096;
 char textIn[kTextInSize];
 std::string answer;
+int clipLength = 0;
 WebApp* app = nullptr;
 
 std::string_view TextIn(int length) {
@@ -92,6 +94,24 @@ SKARNWELL_EXPORT(skarnwell_picture_width) int skarnwell_picture_width(int pictur
 
 SKARNWELL_EXPORT(skarnwell_picture_height) int skarnwell_picture_height(int picture) {
   return app->Drawing().PictureHeight(picture);
+}
+
+// The audio lines of the frames since the last call; their bytes at skarnwell_answer.
+SKARNWELL_EXPORT(skarnwell_audio_events) int skarnwell_audio_events() {
+  answer = app->Audio().TakeEvents();
+  return static_cast<int>(answer.size());
+}
+
+// The samples of the clip named in the text-in block once all are made, else nullptr; their
+// count is then at skarnwell_clip_length.
+SKARNWELL_EXPORT(skarnwell_clip) const float* skarnwell_clip(int length) {
+  const std::vector<float>* samples = app->Audio().ReadySamples(std::string(TextIn(length)));
+  clipLength = samples != nullptr ? static_cast<int>(samples->size()) : 0;
+  return samples != nullptr ? samples->data() : nullptr;
+}
+
+SKARNWELL_EXPORT(skarnwell_clip_length) int skarnwell_clip_length() {
+  return clipLength;
 }
 
 // The question is in the text-in block; the answer's length is returned, its bytes at

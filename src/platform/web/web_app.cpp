@@ -6,11 +6,16 @@
 
 namespace platform::web {
 
-WebApp::WebApp(std::unique_ptr<Engine> engine, HostClock& clock, ButtonHandler onButton)
+WebApp::WebApp(std::unique_ptr<Engine> engine, HostClock& clock, ButtonHandler onButton,
+               WebAudio::ClipSource clips)
     : engine_(std::move(engine)),
       clock_(clock),
       onButton_(std::move(onButton)),
-      pointer_(*engine_) {}
+      pointer_(*engine_) {
+  auto audio = std::make_unique<WebAudio>(std::move(clips));
+  audio_ = audio.get();
+  engine_->Audio().SetBackend(std::move(audio));
+}
 
 void WebApp::Resize(int width, int height) {
   if (width > 0 && height > 0) engine_->GetScreen() = {width, height};
@@ -42,6 +47,7 @@ void WebApp::Frame(double seconds) {
   pointer_.Publish();
   clock_.SetElapsed(seconds);
   engine_->RunFrame();
+  audio_->Update();
   drawing_.Fill(BuildDrawList(*engine_));
 }
 

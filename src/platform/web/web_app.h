@@ -10,6 +10,7 @@
 #include "platform/pointer_input.h"
 #include "platform/web/draw_buffer.h"
 #include "platform/web/host_clock.h"
+#include "platform/web/web_audio.h"
 
 namespace platform::web {
 
@@ -21,11 +22,13 @@ class WebApp {
   using ButtonHandler = std::function<void(InputButton)>;
   enum class Mouse { Move, Down, Up };
 
-  // `clock` is the engine's.
-  WebApp(std::unique_ptr<Engine> engine, HostClock& clock, ButtonHandler onButton);
+  // `clock` is the engine's; the audio backend is made from `clips`.
+  WebApp(std::unique_ptr<Engine> engine, HostClock& clock, ButtonHandler onButton,
+         WebAudio::ClipSource clips);
 
   Engine& GetEngine() { return *engine_; }
   DrawBuffer& Drawing() { return drawing_; }
+  WebAudio& Audio() { return *audio_; }
 
   void Resize(int width, int height);
   void BeginInput() { pointer_.BeginFrame(); }
@@ -41,6 +44,7 @@ class WebApp {
   std::unique_ptr<Engine> engine_;
   HostClock& clock_;
   ButtonHandler onButton_;
+  WebAudio* audio_;  // the engine's audio system owns it
   PointerInput pointer_;
   DrawBuffer drawing_;
 };

@@ -103,7 +103,12 @@ function run(game) {
   const audio = new PageAudio(game);
   const input = new PageInput(canvas, game, () => audio.unlock());
   const frameTimes = [];
-  window.skarnwell = { query: (question) => game.query(question), frameTimes, firstFrameAt: null };
+  window.skarnwell = {
+    query: (question) => game.query(question),
+    playing: () => audio.playing(),
+    frameTimes,
+    firstFrameAt: null,
+  };
   let last = null;
   const frame = (now) => {
     const started = performance.now();
