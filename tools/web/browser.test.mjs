@@ -6,25 +6,21 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { join } from 'node:path';
 import { serveFolder } from './static-server.mjs';
+import {
+  PHONE, RATIO, STEP_TIMEOUT, ask, buttonShown, buttons, cssPoint, firstFrame, frames, intoLevel1,
+  launchBrowser, openPhone as openPhoneAt, root, sceneIs, tapUntil, waitForButton,
+} from './page_driver.mjs';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const BROWSER = process.env.SKARNWELL_CHROMIUM ?? '/usr/bin/chromium-headless-shell';
 const DESKTOP = process.env.SKARNWELL_DESKTOP ?? join(root, 'build/test/skarnwell');
-const PHONE = { width: 844, height: 390 };
-const RATIO = 3;
-// Long enough for the slowest step (the story's first page shows its button after 3 s).
-const STEP_TIMEOUT = 20000;
 
 let server;
 let browser;
 
 before(async () => {
   server = await serveFolder(join(root, 'build/web'));
-  browser = await chromium.launch({ executablePath: BROWSER });
+  browser = await launchBrowser();
 });
 
 after(async () => {
@@ -32,108 +28,7 @@ after(async () => {
   await server?.close();
 });
 
-// A fresh phone (its own storage) with the page open; `problems` collects console errors and
-// uncaught exceptions, `crashes` the exceptions alone.
-async function openPhone({ viewport = PHONE, initScript } = {}) {
-  const context = await browser.newContext({
-    viewport,
-    deviceScaleFactor: RATIO,
-    hasTouch: true,
-    isMobile: true,
-    serviceWorkers: 'block',
-  });
-  if (initScript) await context.addInitScript(initScript);
-  const page = await context.newPage();
-  const problems = [];
-  const crashes = [];
-  page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
-  page.on('pageerror', (error) => {
-    problems.push(error.message);
-    crashes.push(error.message);
-  });
-  await page.goto(server.url);
-  return { context, page, problems, crashes };
-}
-
-async function firstFrame(page) {
-  await page.waitForFunction(() => window.skarnwell?.firstFrameAt != null, null, { timeout: STEP_TIMEOUT });
-}
-
-const ask = (page, question) => page.evaluate((q) => window.skarnwell.query(q), question);
-
-async function frames(page, count) {
-  await page.evaluate(
-    (n) => new Promise((done) => {
-      const next = () => (n-- <= 0 ? done() : requestAnimationFrame(next));
-      next();
-    }),
-    count,
-  );
-}
-
-async function buttons(page) {
-  const lines = (await ask(page, 'buttons')).split('\n').filter(Boolean);
-  return lines.map((line) => {
-    const [name, x, y, width, height] = line.split(' ');
-    return { name, x: +x, y: +y, width: +width, height: +height };
-  });
-}
-
-// The middle of what shows of a widget (a player taps what they see), from device pixels of
-// the canvas to CSS pixels of the page.
-async function cssPoint(page, box) {
-  const canvas = await page.locator('#screen').boundingBox();
-  const [width, height] = [canvas.width * RATIO, canvas.height * RATIO];
-  const left = Math.max(0, box.x);
-  const top = Math.max(0, box.y);
-  const right = Math.min(width, box.x + box.width);
-  const bottom = Math.min(height, box.y + box.height);
-  return [canvas.x + (left + right) / 2 / RATIO, canvas.y + (top + bottom) / 2 / RATIO];
-}
-
-async function waitForButton(page, name) {
-  await page.waitForFunction(
-    (n) => window.skarnwell.query('buttons').split('\n').some((line) => line.startsWith(n + ' ')),
-    name,
-    { timeout: STEP_TIMEOUT },
-  );
-  return (await buttons(page)).find((button) => button.name === name);
-}
-
-async function tapButton(page, name) {
-  const [x, y] = await cssPoint(page, await waitForButton(page, name));
-  await page.touchscreen.tap(x, y);
-}
-
-// Taps the button until `done`: a screen still coming in does not take taps yet.
-async function tapUntil(page, name, done) {
-  const deadline = Date.now() + STEP_TIMEOUT;
-  while (!(await done())) {
-    assert.ok(Date.now() < deadline, `a tap on ${name} was not taken`);
-    const button = (await buttons(page)).find((b) => b.name === name);
-    if (button) await page.touchscreen.tap(...(await cssPoint(page, button)));
-    await frames(page, 20);
-  }
-}
-
-const sceneIs = (page, name) => async () => (await ask(page, 'scene')) === name;
-const buttonShown = (page, name) => async () => (await buttons(page)).some((b) => b.name === name);
-
-// From the title into level 1, its story's pages and the tutorial tapped away: the level then
-// takes the hero's moves.
-async function intoLevel1(page) {
-  await tapUntil(page, 'StartScreens', buttonShown(page, 'TitleScreenButtonGameStart'));
-  await tapUntil(page, 'TitleScreenButtonGameStart', sceneIs(page, 'LevelSelectionScreen'));
-  await tapUntil(page, 'LevelSelectionButtonLevel01', sceneIs(page, 'Area1Level1'));
-  const deadline = Date.now() + 4 * STEP_TIMEOUT;
-  while (!(await buttons(page)).some((b) => b.name === 'UISTButtonClose')) {
-    assert.ok(Date.now() < deadline, 'the story did not reach the tutorial');
-    const next = (await buttons(page)).find((b) => b.name === 'UISIButtonClose');
-    if (next) await page.touchscreen.tap(...(await cssPoint(page, next)));
-    await frames(page, 20);
-  }
-  await tapUntil(page, 'UISTButtonClose', buttonShown(page, 'PositionButton'));
-}
+const openPhone = (options) => openPhoneAt(browser, server.url, options);
 
 const heroAt = async (page, cell) =>
   (await ask(page, 'position Hero')) === (await ask(page, `position MovingPositions/MovePoint${cell}`));

@@ -106,6 +106,7 @@ function run(game) {
   window.skarnwell = {
     query: (question) => game.query(question),
     playing: () => audio.playing(),
+    memoryBytes: () => game.memory.buffer.byteLength,
     frameTimes,
     firstFrameAt: null,
   };
