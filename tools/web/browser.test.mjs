@@ -173,6 +173,18 @@ describe('the page on a phone', { concurrency: true }, () => {
     });
   }
 
+  test('once loaded, the page plays offline', async () => {
+    const { context, page, problems } = await openPhone({ serviceWorkers: 'allow' });
+    await firstFrame(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    await page.reload();
+    await firstFrame(page);
+    await tapUntil(page, 'StartScreens', buttonShown(page, 'TitleScreenButtonGameStart'));
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test('a browser without WebAssembly gets a plain message', async () => {
     const { context, page } = await openPhone({ initScript: 'delete globalThis.WebAssembly;' });
     await page.locator('#problem').waitFor({ state: 'visible', timeout: STEP_TIMEOUT });
