@@ -122,6 +122,26 @@ describe('the page on a phone', { concurrency: true }, () => {
     await context.close();
   });
 
+  test('the keyboard works the menus with the desktop\'s keys', async () => {
+    const { context, page, problems } = await openPhone();
+    await firstFrame(page);
+    await tapUntil(page, 'StartScreens', buttonShown(page, 'TitleScreenButtonGameStart'));
+    // The title takes keys once its entries have come in.
+    await frames(page, 60);
+    const sceneBecomes = (name) =>
+      page.waitForFunction((n) => window.skarnwell.query('scene') === n, name, { timeout: STEP_TIMEOUT });
+    // A direction with nothing selected selects the first entry (start); Enter takes it.
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await sceneBecomes('LevelSelectionScreen');
+    await waitForButton(page, 'LevelSelectionButtonLevel01');
+    await frames(page, 60);
+    await page.keyboard.press('Escape');
+    await sceneBecomes('TitleScreen');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test('upright, the screens and level 1 keep their buttons on the screen and big enough', async () => {
     const { context, page, problems } = await openPhone({ viewport: { width: PHONE.height, height: PHONE.width } });
     await firstFrame(page);
