@@ -193,6 +193,28 @@ describe('the page on a phone', { concurrency: true }, () => {
     });
   }
 
+  test('the page can be installed: its manifest names the game and icons that load', async () => {
+    const { context, page, problems } = await openPhone();
+    await firstFrame(page);
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel=manifest]');
+      const found = await (await fetch(link.href)).json();
+      const icons = await Promise.all(found.icons.map(async (icon) => {
+        const image = new Image();
+        image.src = new URL(icon.src, link.href).href;
+        await image.decode();
+        return { sizes: icon.sizes, drawn: `${image.naturalWidth}x${image.naturalHeight}` };
+      }));
+      return { name: found.name, display: found.display, icons };
+    });
+    assert.equal(manifest.name, 'Skarnwell');
+    assert.equal(manifest.display, 'fullscreen');
+    assert.ok(manifest.icons.length >= 2);
+    for (const icon of manifest.icons) assert.equal(icon.drawn, icon.sizes, 'an icon is the size it says');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test('once loaded, the page plays offline', async () => {
     const { context, page, problems } = await openPhone({ serviceWorkers: 'allow' });
     await firstFrame(page);
