@@ -122,6 +122,16 @@ describe('the page on a phone', { concurrency: true }, () => {
     await context.close();
   });
 
+  test('a mouse clicks the menus as on the desktop', async () => {
+    const { context, page, problems } = await openPhone();
+    await firstFrame(page);
+    const mouse = { mouse: true };
+    await tapUntil(page, 'StartScreens', buttonShown(page, 'TitleScreenButtonGameStart'), mouse);
+    await tapUntil(page, 'TitleScreenButtonGameStart', sceneIs(page, 'LevelSelectionScreen'), mouse);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test('the keyboard works the menus with the desktop\'s keys', async () => {
     const { context, page, problems } = await openPhone();
     await firstFrame(page);

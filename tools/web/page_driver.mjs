@@ -84,12 +84,16 @@ export async function waitForButton(page, name) {
 }
 
 // Taps the button until `done`: a screen still coming in does not take taps yet.
-export async function tapUntil(page, name, done) {
+// With `{ mouse: true }` a click of the mouse instead of a finger's tap.
+export async function tapUntil(page, name, done, { mouse = false } = {}) {
   const deadline = Date.now() + STEP_TIMEOUT;
   while (!(await done())) {
     if (Date.now() >= deadline) throw new Error(`a tap on ${name} was not taken`);
     const button = (await buttons(page)).find((b) => b.name === name);
-    if (button) await page.touchscreen.tap(...(await cssPoint(page, button)));
+    if (button) {
+      const [x, y] = await cssPoint(page, button);
+      await (mouse ? page.mouse.click(x, y) : page.touchscreen.tap(x, y));
+    }
     await frames(page, 20);
   }
 }
