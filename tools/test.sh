@@ -31,7 +31,7 @@ SKARNWELL_REAL_DISPLAY=1 xvfb-run -a build/test/skarnwell_tests \
 echo "== the page in headless Chromium, on a phone's screen with touch =="
 tools/install-deps.sh --browser
 (cd tools/web && npm ci --silent --no-audit --no-fund)
-node --test --test-reporter=spec tools/web/browser.test.mjs
+node --test tools/web/browser.test.mjs
 
 # Root reads and writes anything, so the store's permission cases only run as another user.
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
