@@ -260,6 +260,11 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
           << " states (--max-states " << options->maxStates
           << ") before it was done; what it did not find is unknown\n";
     }
+    if (!answer.report.stoppedAtLimit && answer.luckShare && !answer.report.lostShare) {
+      err << platform::Escaped(answer.file) << ": the search stopped at " << answer.report.states
+          << " states (--max-states " << options->maxStates
+          << ") before the challenge limit: the lost share is unknown\n";
+    }
     if (options->json) {
       PrintJson(answer, out);
     } else {
