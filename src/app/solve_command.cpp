@@ -27,8 +27,8 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage =
     "usage: skarnwell solve LEVEL_FILE... [--json] [--jobs N] [--max-states N] [--skills N]\n";
-// A state takes about 80 bytes on a full board with eight enemies (more with more enemies): the
-// default stays near 160 MB, the largest near 2 GB.
+// A state takes about 86 bytes on a full board with eight enemies, its moves within the challenge
+// limit included (more with more enemies): the default stays near 170 MB, the largest near 2 GB.
 constexpr std::size_t kDefaultMaxStates = 2'000'000;
 constexpr std::size_t kLargestMaxStates = 20'000'000;
 constexpr unsigned kMostJobs = 64;
