@@ -9,6 +9,7 @@
 
 #include "app/sim_runner.h"
 #include "app/solve_command.h"
+#include "rule_rows.h"
 #include "temp_folder.h"
 
 namespace {
@@ -112,29 +113,10 @@ TEST(SolveCommand, TextSaysTheAnswersInWords) {
   }
 }
 
-// A hero walled in by a sentinel that faces him, and a pedestal he can never open.
-constexpr const char* kHopeless = R"(level 0
-defeat 1
-goal C04
-treasure C02
-hero C00 facingRight
-board
-A  .  .  .  .  .  .  .  .  .
-
-B  .  .  .  .  .  .  .  .  .
-
-C  o--o--o--o--o  .  .  .  .
-
-D  .  .  .  .  .  .  .  .  .
-
-E  .  .  .  .  .  .  .  .  .
-end
-enemy enemyStaticDefense C01 facingLeft
-)";
-
 TEST(SolveCommand, UnwinnableLevelExitsOneWithNullAnswers) {
   test_support::TempFolder folder("solve");
-  const std::string file = folder.Write("hopeless.lvl", kHopeless).string();
+  const std::string file =
+      folder.Write("hopeless.lvl", std::string("level 0\n") + rules_test::kWalledIn).string();
   const SolveRun run = Solve({file, "--json"});
   EXPECT_EQ(run.exitCode, 1) << run.err;
   const auto answer = JsonLines(run.out).at(0);
@@ -175,7 +157,8 @@ TEST(SolveCommand, BadInputExitsTwoSayingWhereAndWhat) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
   // A file name that is not UTF-8 still gives a JSON line.
-  const std::string odd = folder.Write("odd\xff.lvl", kHopeless).string();
+  const std::string odd =
+      folder.Write("odd\xff.lvl", std::string("level 0\n") + rules_test::kWalledIn).string();
   const SolveRun oddRun = Solve({odd, "--json"});
   EXPECT_EQ(oddRun.exitCode, 1) << oddRun.err;
   EXPECT_EQ(JsonLines(oddRun.out).at(0)["winnable"], false);
