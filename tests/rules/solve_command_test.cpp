@@ -135,6 +135,40 @@ TEST(SolveCommand, SearchBeyondItsLimitStopsWithAMessage) {
   EXPECT_TRUE(JsonLines(run.out).at(0)["winnable"].is_null());
 }
 
+// Both wins come early on open ground, long before the challenge limit of 47 turns: a search
+// cut short after them still answers, but cannot say how many states are lost.
+TEST(SolveCommand, ALostShareCutShortIsUnknownAndSaidSo) {
+  test_support::TempFolder folder("solve");
+  const std::string file =
+      folder
+          .Write("open.lvl", std::string("level 50\ndefeat 1\ngoal D04\ntreasure B04\n"
+                                         "hero C00 facingRight\n") +
+                                 rules_test::kThreeRows + "enemy enemyStatic C02 facingLeft\n")
+          .string();
+  struct Row {
+    const char* maxStates;
+    int exitCode;
+    const char* message;  // on standard error; empty for none
+    bool lostShareKnown;
+  };
+  for (const Row& row :
+       {Row{"20", 1, "before it was done", false},
+        Row{"40", 0, "before the challenge limit: the lost share is unknown", false},
+        Row{"1000", 0, "", true}}) {
+    SCOPED_TRACE(row.maxStates);
+    const SolveRun run = Solve({file, "--json", "--max-states", row.maxStates});
+    EXPECT_EQ(run.exitCode, row.exitCode) << run.err;
+    if (*row.message) {
+      EXPECT_NE(run.err.find(row.message), std::string::npos) << run.err;
+    } else {
+      EXPECT_EQ(run.err, "");
+    }
+    const auto answer = JsonLines(run.out).at(0);
+    EXPECT_EQ(answer["lostShare"].is_number(), row.lostShareKnown) << answer.dump();
+    EXPECT_TRUE(answer["luckShare"].is_number());
+  }
+}
+
 TEST(SolveCommand, BadInputExitsTwoSayingWhereAndWhat) {
   test_support::TempFolder folder("solve");
   const std::string broken = folder.Write("broken.lvl", "level 99\n").string();
