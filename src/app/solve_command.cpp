@@ -16,6 +16,7 @@
 #include "platform/text_words.h"
 #include "rules/challenges.h"
 #include "rules/level_file.h"
+#include "rules/luck_share.h"
 #include "rules/solver.h"
 
 namespace skarnwell {
@@ -98,6 +99,7 @@ struct LevelAnswer {
   std::vector<LevelError> faults;  // a level that could not be read or played
   int32_t levelNumber = 0;
   rules::SolveReport report;
+  std::optional<double> luckShare;  // none for a level without a challenge limit
   double seconds = 0;
 
   bool Bad() const { return !faults.empty(); }
@@ -127,6 +129,8 @@ LevelAnswer SolveFile(const std::string& file, const SolveOptions& options) {
   rules::Level level = rules::MakeLevel(parsed.description);
   if (options.skills) level.learnedSkills = static_cast<uint8_t>(*options.skills);
   answer.report = rules::Solve(level, options.maxStates);
+  const int limit = Challenges::ChallengeTurnsInLevelVerifier(answer.levelNumber);
+  if (limit > 0) answer.luckShare = rules::LuckShare(level, limit);
   answer.seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return answer;
@@ -173,6 +177,8 @@ void PrintJson(const LevelAnswer& answer, std::ostream& out) {
   json["allMedalsInOneRun"] = OrNull(answer.AllMedals());
   json["limit"] = Challenges::ChallengeTurnsInLevelVerifier(answer.levelNumber);
   json["states"] = answer.report.states;
+  json["lostShare"] = OrNull(answer.report.lostShare);
+  json["luckShare"] = OrNull(answer.luckShare);
   json["seconds"] = answer.seconds;
   json["solution"] = Commands(answer.report.solution);
   json["treasureSolution"] = Commands(answer.report.treasureSolution);
@@ -182,6 +188,13 @@ void PrintJson(const LevelAnswer& answer, std::ostream& out) {
 
 std::string YesNo(const std::optional<bool>& value) {
   return value ? (*value ? "yes" : "no") : "unknown";
+}
+
+std::string Percent(const std::optional<double>& share) {
+  if (!share) return "unknown";
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(1) << *share * 100 << " %";
+  return text.str();
 }
 
 void PrintWin(const char* title, const std::optional<int>& turns,
@@ -211,6 +224,8 @@ void PrintText(const LevelAnswer& answer, std::ostream& out) {
   PrintWin("fewest with the treasure", report.fewestWithTreasure, report.treasureSolution, out);
   out << "  all three medals in one run: " << YesNo(answer.AllMedals()) << " (challenge limit "
       << Challenges::ChallengeTurnsInLevelVerifier(answer.levelNumber) << " turns)\n"
+      << "  lost share " << Percent(report.lostShare) << ", luck share "
+      << Percent(answer.luckShare) << "\n"
       << "  " << report.states << " states in " << std::fixed << std::setprecision(6)
       << answer.seconds << std::defaultfloat << " s\n";
 }

@@ -51,12 +51,14 @@ inline SimRun RunScript(const std::string& level, const std::string& script,
 // The commands that take a level past what it shows before its first turn (the opening story, a
 // tutorial due on a first visit): a story's first page can be turned after 3 s, then every page
 // and the tutorial close on confirm. Empty for a level that starts at once.
-inline std::vector<std::string> OpeningPagesCommands(const std::string& level) {
+// `extra` as after the level file (`--set` keys that change what the level shows first).
+inline std::vector<std::string> OpeningPagesCommands(const std::string& level,
+                                                     const std::vector<std::string>& extra = {}) {
   std::vector<std::string> commands;
   for (int tries = 0; tries < 10; ++tries) {
     std::string script;
     for (const std::string& command : commands) script += command + "\n";
-    const SimRun run = RunScript(level, script);
+    const SimRun run = RunScript(level, script, extra);
     if (run.exitCode != 0 || run.lines.empty() || run.Last()["state"] == "OnHoldState") break;
     commands.push_back(commands.empty() ? "wait 3" : "key confirm");
   }

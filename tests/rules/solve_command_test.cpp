@@ -95,9 +95,10 @@ TEST(SolveCommand, JsonLineKeysInOrder) {
   const auto answer = JsonLines(run.out).at(0);
   std::vector<std::string> keys;
   for (const auto& item : answer.items()) keys.push_back(item.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"file", "level", "winnable", "fewest",
-                                            "fewestWithTreasure", "allMedalsInOneRun", "limit",
-                                            "states", "seconds", "solution", "treasureSolution"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"file", "level", "winnable", "fewest", "fewestWithTreasure",
+                                      "allMedalsInOneRun", "limit", "states", "lostShare",
+                                      "luckShare", "seconds", "solution", "treasureSolution"}));
 }
 
 TEST(SolveCommand, TextSaysTheAnswersInWords) {
