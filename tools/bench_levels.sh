@@ -27,16 +27,15 @@ trap 'rm -f "$answers"' EXIT
 
 # The best of three runs, in seconds, with the process kept to the first N cores.
 best_of_three() {
-  local cpus=$1 jobs=$2 best=""
+  local cpus=$1 jobs=$2 best=0
   for _ in 1 2 3; do
-    local start end took
-    start=$(date +%s.%N)
+    local start took
+    start=$(date +%s%N)
     taskset -c "0-$((cpus - 1))" "$binary" solve "${levels[@]}" --json --jobs "$jobs" >"$answers" || true
-    end=$(date +%s.%N)
-    took=$(echo "$end - $start" | bc)
-    if [ -z "$best" ] || [ "$(echo "$took < $best" | bc)" -eq 1 ]; then best=$took; fi
+    took=$(($(date +%s%N) - start))
+    if [ "$best" -eq 0 ] || [ "$took" -lt "$best" ]; then best=$took; fi
   done
-  printf '%.3f' "$best"
+  printf '%d.%03d' $((best / 1000000000)) $((best / 1000000 % 1000))
 }
 
 echo "solve on ${#levels[@]} levels ($binary, load $(cut -d' ' -f1 /proc/loadavg)):"

@@ -73,7 +73,7 @@ def cell(text):
 
 
 def turns(value):
-    return "–" if value is None else str(value)
+    return "–" if value is None else f"{value:g}"
 
 
 def share(value):

@@ -27,8 +27,8 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage =
     "usage: skarnwell solve LEVEL_FILE... [--json] [--jobs N] [--max-states N] [--skills N]\n";
-// A state takes about 80 bytes on a full board with eight enemies (more with more enemies): the
-// default stays near 160 MB, the largest near 2 GB.
+// A state takes about 86 bytes on a full board with eight enemies, its moves within the challenge
+// limit included (more with more enemies): the default stays near 170 MB, the largest near 2 GB.
 constexpr std::size_t kDefaultMaxStates = 2'000'000;
 constexpr std::size_t kLargestMaxStates = 20'000'000;
 constexpr unsigned kMostJobs = 64;
@@ -259,6 +259,11 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
       err << platform::Escaped(answer.file) << ": the search stopped at " << answer.report.states
           << " states (--max-states " << options->maxStates
           << ") before it was done; what it did not find is unknown\n";
+    }
+    if (!answer.report.stoppedAtLimit && answer.luckShare && !answer.report.lostShare) {
+      err << platform::Escaped(answer.file) << ": the search stopped at " << answer.report.states
+          << " states (--max-states " << options->maxStates
+          << ") before the challenge limit: the lost share is unknown\n";
     }
     if (options->json) {
       PrintJson(answer, out);

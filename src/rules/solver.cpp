@@ -50,7 +50,7 @@ class Search {
   // store filled up first.
   bool ExpandLayer(std::vector<uint32_t>& layer, int16_t turn, std::vector<uint32_t>& next) {
     for (std::size_t i = 0; i < layer.size() && !Finished(turn); ++i) {
-      // A node found again earlier within the turn before was expanded then.
+      // A node a skill reached again within an earlier turn was moved there and expanded then.
       if (turnOf_[layer[i]] != turn) continue;
       Expand(layer[i], turn, layer, next);
       if (store_.Full()) {

@@ -2,8 +2,14 @@
 // the real level scene: they win in the solver's turns and save the medals they earn.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/sim_runner.h"
+#include "app/solve_command.h"
 #include "fifty_levels.h"
+#include "rules/challenges.h"
 #include "rules/level_file.h"
 #include "rules/solver.h"
 #include "rules/turn.h"
@@ -33,9 +39,16 @@ bool CollectsTheChest(const rules::Level& level, const std::vector<rules::Move>&
 }
 
 struct Solution {
-  const char* commandsKey;
-  const char* turnsKey;
+  const char* name;
+  const std::optional<int>& turns;
+  const std::vector<rules::Move>& moves;
 };
+
+std::string SimScript(const std::vector<rules::Move>& moves) {
+  std::string script;
+  for (const rules::Move& move : moves) script += skarnwell::SimCommandFor(move) + "\n";
+  return script;
+}
 
 class Replayed : public testing::TestWithParam<int> {};
 
@@ -43,12 +56,12 @@ TEST_P(Replayed, SolutionsWinThroughSimAndSaveTheirMedals) {
   const int level = GetParam();
   ASSERT_TRUE(fifty_levels::Exists(level))
       << "level " << level << ": the file is missing (" << FileOf(level) << ")";
-  const nlohmann::json& answer = fifty_levels::SolveLevel(level).answer;
-  ASSERT_FALSE(answer.is_null() || answer["fewest"].is_null()) << "level " << level;
   const skarnwell::LevelFileResult parsed = skarnwell::LoadLevelFile(FileOf(level));
-  ASSERT_TRUE(parsed.Ok());
+  ASSERT_TRUE(parsed.Ok()) << "level " << level << ": the certification says why";
+  // The skills a player has on reaching the level, as solve uses them.
   const rules::Level kernelLevel = rules::MakeLevel(parsed.description);
   const rules::SolveReport report = rules::Solve(kernelLevel, 2'000'000);
+  const int limit = skarnwell::Challenges::ChallengeTurnsInLevelVerifier(level);
 
   const std::vector<std::string> skills = SkillsLearnedBefore(level);
   std::string pages;
@@ -57,27 +70,24 @@ TEST_P(Replayed, SolutionsWinThroughSimAndSaveTheirMedals) {
   }
   const std::string n = std::to_string(level);
   for (const Solution& solution :
-       {Solution{"solution", "fewest"}, Solution{"treasureSolution", "fewestWithTreasure"}}) {
-    SCOPED_TRACE(std::string("level ") + n + ", " + solution.commandsKey);
-    if (answer[solution.turnsKey].is_null()) continue;  // the certification names it
-    std::string script = pages;
-    for (const auto& command : answer[solution.commandsKey])
-      script += command.get<std::string>() + "\n";
-    const sim_test::SimRun run = sim_test::RunScript(FileOf(level), script, skills);
+       {Solution{"fewest", report.fewest, report.solution},
+        Solution{"with the treasure", report.fewestWithTreasure, report.treasureSolution}}) {
+    SCOPED_TRACE(std::string("level ") + n + ", the fewest win " + solution.name);
+    if (!solution.turns) continue;  // the certification names it
+    const sim_test::SimRun run =
+        sim_test::RunScript(FileOf(level), pages + SimScript(solution.moves), skills);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const nlohmann::json& won = run.Last();
     ASSERT_EQ(won["state"], "OnGoalState");
-    const int turns = answer[solution.turnsKey];
+    const int turns = *solution.turns;
     EXPECT_EQ(won["turn"], turns);
 
-    const auto& moves =
-        solution.turnsKey == std::string("fewest") ? report.solution : report.treasureSolution;
     const nlohmann::json& saved = won["saved"];
     EXPECT_EQ(saved.value("LevelFinishedData_" + n, 0), 1);
     EXPECT_EQ(saved.value("LevelTurnsData_" + n, 0), turns);
     EXPECT_EQ(saved.value("LevelTreasureData_" + n, 0),
-              CollectsTheChest(kernelLevel, moves) ? 1 : 0);
-    EXPECT_EQ(saved.value("LevelChallengeData_" + n, 0), turns <= answer["limit"] ? 1 : 0);
+              CollectsTheChest(kernelLevel, solution.moves) ? 1 : 0);
+    EXPECT_EQ(saved.value("LevelChallengeData_" + n, 0), turns <= limit ? 1 : 0);
   }
 }
 

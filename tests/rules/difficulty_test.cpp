@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "rule_rows.h"
 #include "rules/challenges.h"
 #include "rules/level_file.h"
 #include "rules/luck_share.h"
@@ -121,18 +122,7 @@ rules::Level LevelFrom(const std::string& text) {
   return rules::MakeLevel(parsed.description);
 }
 
-constexpr const char* kThreeRows = R"(board
-A  .  .  .  .  .  .  .  .  .
-
-B  o--o--o--o--o  .  .  .  .
-   |  |  |  |  |
-C  o--o--o--o--o  .  .  .  .
-   |  |  |  |  |
-D  o--o--o--o--o  .  .  .  .
-
-E  .  .  .  .  .  .  .  .  .
-end
-)";
+using rules_test::kThreeRows;
 
 struct DifficultyCase {
   const char* name;
@@ -198,24 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, Difficulty, testing::ValuesIn(kCases), [](const
 
 // A hero walled in by a sentinel that faces him: the start is lost and no playout wins.
 TEST(Difficulty, AHopelessLevelIsAllLostAndNoLuck) {
-  const rules::Level level = LevelFrom(R"(level 1
-defeat 1
-goal C04
-treasure C02
-hero C00 facingRight
-board
-A  .  .  .  .  .  .  .  .  .
-
-B  .  .  .  .  .  .  .  .  .
-
-C  o--o--o--o--o  .  .  .  .
-
-D  .  .  .  .  .  .  .  .  .
-
-E  .  .  .  .  .  .  .  .  .
-end
-enemy enemyStaticDefense C01 facingLeft
-)");
+  const rules::Level level = LevelFrom(std::string("level 1\n") + rules_test::kWalledIn);
   const rules::SolveReport report = rules::Solve(level, 1'000'000);
   ASSERT_TRUE(report.lostShare.has_value());
   EXPECT_EQ(report.statesWithinLimit, 1u);
