@@ -249,7 +249,8 @@ TEST_F(LevelSelectionTest, ALevelNotMadeYetSaysSoAndCannotBeOpened) {
     int firstMissing;  // every level before it made and won
     int area;          // the area shown, where it stands
   };
-  for (const Case& c : {Case{4, 1}, Case{10, 1}, Case{14, 2}}) {
+  // The first of an area missing: its area opens with no level to preselect.
+  for (const Case& c : {Case{4, 1}, Case{10, 1}, Case{14, 2}, Case{11, 2}}) {
     SCOPED_TRACE(c.firstMissing);
     NewRun(false);
     OpenLevelSelection(LevelsThrough(c.firstMissing - 1), Finished(1, c.firstMissing - 1));
@@ -257,10 +258,11 @@ TEST_F(LevelSelectionTest, ALevelNotMadeYetSaysSoAndCannotBeOpened) {
     EXPECT_EQ(Selection()->selectedArea, c.area);
     EXPECT_EQ(Selection()->currentActivelevel, c.firstMissing);
     EXPECT_EQ(Turns(position), "Not made yet");
-    EXPECT_EQ(Selected(), LevelButton(position - 1)) << "the highest made one is preselected";
-    const std::vector<int> open = OpenPositions();
-    ASSERT_FALSE(open.empty());
-    EXPECT_EQ(open.back(), position - 1);
+    EXPECT_EQ(Selected(), position > 1 ? LevelButton(position - 1) : "")
+        << "the highest made one is preselected";
+    std::vector<int> made;
+    for (int p = 1; p < position; ++p) made.push_back(p);
+    EXPECT_EQ(OpenPositions(), made);
     Press(LevelButton(position));
     EXPECT_EQ(Scene(), "LevelSelectionScreen");
     EXPECT_TRUE(skarnwell::UserInput::IsEnabled());
