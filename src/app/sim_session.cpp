@@ -25,6 +25,7 @@
 #include "platform/audio_system.h"
 #include "platform/data_files.h"
 #include "platform/event_system.h"
+#include "platform/file_path.h"
 #include "platform/persistent_store.h"
 #include "platform/review_service.h"
 #include "platform/text_words.h"
@@ -100,7 +101,20 @@ GameKey GameKeyOf(SimCommand::KeyName key) {
 SimSession::SimSession(SimOptions options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err) {}
 
+std::optional<LevelSource> SimSession::Levels() {
+  const std::string& folder = options_.levelsFolder;
+  if (folder.empty()) return GameLevels();
+  const platform::FileKind kind = platform::KindOf(folder);
+  if (kind == platform::FileKind::Folder) return LevelSource::FromLevelsFolder(folder);
+  // A mistyped folder would otherwise read as a game with no level made at all.
+  err_ << "skarnwell sim: --levels " << platform::Escaped(folder)
+       << (kind == platform::FileKind::Missing ? ": no such folder\n" : ": not a folder\n");
+  return std::nullopt;
+}
+
 bool SimSession::SetUp() {
+  const std::optional<LevelSource> levels = Levels();
+  if (!levels) return false;
   // One session is one run of the game: nothing of an earlier run in this process carries over.
   UserInput::ResetRunState();
   SaveData::ResetRunState();
@@ -119,7 +133,8 @@ bool SimSession::SetUp() {
   store.SetWriteObserver([this](const std::string& key, int32_t value) { saved_[key] = value; });
 
   std::string error;
-  if (wholeGame ? !LoadGame(engine_, error) : !LoadSimLevel(engine_, options_.levelFile, error)) {
+  if (wholeGame ? !LoadGame(engine_, *levels, error)
+                : !LoadSimLevel(engine_, options_.levelFile, *levels, error)) {
     err_ << error;
     return false;
   }

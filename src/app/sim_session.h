@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/sim_options.h"
 #include "app/sim_script.h"
 #include "platform/engine.h"
+#include "scenes/level_source.h"
 
 namespace skarnwell {
 
@@ -37,6 +39,9 @@ class SimSession {
 
  private:
   bool SetUp();
+  // The levels beside the level file or behind the title screen; nothing, after saying why,
+  // when --levels names no folder.
+  std::optional<LevelSource> Levels();
   void Perform(const SimCommand& command);
   // Runs frames until the game takes orders again and has stood still for kSettleSeconds.
   bool Settle();

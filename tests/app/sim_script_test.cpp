@@ -105,6 +105,7 @@ TEST(SimOptions, RefusesBadCommandLines) {
   for (const Case& c : {
            Case{{"a.lvl", "b.lvl"}, "unexpected argument 'b.lvl'"},
            Case{{"a.lvl", "--save"}, "--save: missing value"},
+           Case{{"a.lvl", "--levels"}, "--levels: missing value"},
            Case{{"a.lvl", "--set", "SoundData"}, "expected KEY=VALUE"},
            Case{{"a.lvl", "--set", "Sound Data=1"}, "is not a valid key"},
            Case{{"a.lvl", "--set", "SoundData=99999999999"}, "is not a 32-bit integer"},

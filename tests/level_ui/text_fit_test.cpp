@@ -11,6 +11,7 @@
 
 #include "app/sim_level_loader.h"
 #include "audio/audio_manager.h"
+#include "game_levels_through.h"
 #include "input/user_input.h"
 #include "platform/engine.h"
 #include "platform/localization.h"
@@ -180,8 +181,11 @@ TEST_F(TextFitTest, EveryStringFitsTheLabelThatShowsIt) {
     engine.Strings().LoadDirectory(SKARNWELL_DATA_DIR "/strings", errors);
     ASSERT_TRUE(errors.empty()) << errors.front();
     std::string error;
+    // The corridor as level 3 and nothing after it, so the level selection shows levels still
+    // to be made too.
     ASSERT_TRUE(skarnwell::LoadSimLevel(
-        engine, std::string(SKARNWELL_TEST_DATA_DIR) + "/app/fixtures/corridor.lvl", error))
+        engine, std::string(SKARNWELL_TEST_DATA_DIR) + "/app/fixtures/corridor.lvl",
+        test_support::GameLevelsThrough(3), error))
         << error;
     // A level, then the menu screens of the build list.
     std::vector<LabelBox> labels;

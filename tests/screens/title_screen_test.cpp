@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game_levels_through.h"
 #include "platform/ui_rect.h"
 #include "screens_fixture.h"
 
@@ -242,6 +243,7 @@ TEST_F(OptionsTest, TheSoundMarkerSitsOnTheStoredChoice) {
 }
 
 TEST_F(OptionsTest, SpanishChosenShowsEveryScreenInSpanishAndIsKept) {
+  UseLevels(test_support::GameLevelsThrough(3));  // levels 4 on say they are still to be made
   LaunchToTitle();
   Press("TitleScreenButtonOptions");
   Press("OptionsScreenButtonLanguage");
