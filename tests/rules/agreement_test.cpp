@@ -15,6 +15,7 @@
 #include "app/sim_runner.h"
 #include "kernel_json.h"
 #include "rules/level_file.h"
+#include "rules/threat_marks.h"
 #include "rules/turn.h"
 #include "turn_history.h"
 
@@ -151,6 +152,21 @@ std::vector<std::string> AllSkillsLearned() {
   return args;
 }
 
+// The marks the board shows with every enemy's threats on: the kernel's foretelling of `state`.
+nlohmann::json KernelMarks(const Level& level, const State& state) {
+  const auto cells = [](rules::CellSet set) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int c = 0; c < rules::kMaxCells; ++c) {
+      if (rules::Holds(set, static_cast<rules::Cell>(c))) {
+        list.push_back(rules_test::CellJson(static_cast<rules::Cell>(c)));
+      }
+    }
+    return list;
+  };
+  const rules::ThreatMarks marks = rules::ThreatMarksOf(level, state);
+  return {{"threats", cells(marks.all)}, {"deadly", cells(marks.deadlySteps)}};
+}
+
 class RulesAgreement : public testing::TestWithParam<std::string> {};
 
 TEST_P(RulesAgreement, KernelAndLevelSceneAgreeAfterEveryTurn) {
@@ -158,8 +174,9 @@ TEST_P(RulesAgreement, KernelAndLevelSceneAgreeAfterEveryTurn) {
   Level level = LevelOf(file);
   const bool skills = WalksWithSkills(file);
   level.learnedSkills = skills ? 4 : 0;
-  const std::vector<std::string> progress =
-      skills ? AllSkillsLearned() : std::vector<std::string>{};
+  std::vector<std::string> progress = skills ? AllSkillsLearned() : std::vector<std::string>{};
+  // Every enemy's threats shown all the time, so each line says what the board marks.
+  progress.insert(progress.end(), {"--set", "ThreatMarksData=1"});
   // The story and tutorial pages come first; the kernel's start is the first turn after them.
   const std::vector<std::string> pages = sim_test::OpeningPagesCommands(file);
   for (unsigned seed = 1; seed <= kSeedsPerLevel; ++seed) {
@@ -180,6 +197,9 @@ TEST_P(RulesAgreement, KernelAndLevelSceneAgreeAfterEveryTurn) {
                               << " of:\n"
                               << Joined(walk.commands, i + 1) << "game:   " << game.dump()
                               << "\nkernel: " << kernel.dump();
+      ASSERT_EQ(run.lines[pages.size() + i + 1]["marks"], KernelMarks(level, *walk.expected[i]))
+          << file << ", seed " << seed << ", the marks after command " << i + 1 << " of:\n"
+          << Joined(walk.commands, i + 1);
     }
   }
 }
