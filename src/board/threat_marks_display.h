@@ -21,7 +21,7 @@ class GameLogic;
 // cells an enemy strikes or walks into, while the player holds a finger or the pointer on that
 // enemy; every enemy's cells while the threat key or a shoulder button is held, or all the time
 // when the saved option says so. Whenever marks show, the offered cells that would lose the level
-// are crossed out too.
+// get a skull too.
 class ThreatMarksDisplay : public platform::Behaviour {
  public:
   static constexpr std::string_view kObjectName = "ThreatMarks";

@@ -2,8 +2,8 @@
 
 A threat mark lies on a cell an enemy will strike or walk into: ember stripes across the tile in
 a frame, so it shows round whatever stands there. An offered step that would lose the level gets
-a bold cross over its cursor instead: the two differ in shape, not only in colour, and both stay
-readable at a phone's pixel ratio of 2.
+a skull inside its cursor instead: the two differ in shape, not only in colour (and from the
+obstacle cell's cross), and both stay readable at a phone's pixel ratio of 2.
 """
 
 import os
@@ -40,12 +40,21 @@ def threat_mark():
 
 def deadly_mark():
     c = Canvas(CURSOR_W, CURSOR_H)
-    # a cross from corner to corner of a box inside the cursor's brackets
-    x0, y0, x1, y1 = 8, 4, CURSOR_W - 9, CURSOR_H - 5
-    c.line(x0, y0, x1, y1, "d", width=4)
-    c.line(x0, y1, x1, y0, "d", width=4)
-    c.line(x0, y0, x1, y1, "w", width=2)
-    c.line(x0, y1, x1, y0, "w", width=2)
+    # a skull inside the cursor's brackets: a round crown, hollow eyes, a jaw with teeth (the
+    # obstacle cell has a cross, the threat mark stripes)
+    cx = (CURSOR_W - 1) / 2
+    c.ellipse(cx, 9, 7.5, 6.5, "w")
+    c.rect(int(cx) - 5, 13, int(cx) + 6, 17, "w")
+    c.rect(int(cx) - 4, 18, int(cx) + 5, 20, "w")
+    # eyes and nose
+    c.ellipse(cx - 3.5, 10, 2, 2, "d")
+    c.ellipse(cx + 3.5, 10, 2, 2, "d")
+    c.set(int(cx), 14, "d")
+    c.set(int(cx) + 1, 14, "d")
+    # gaps between the teeth
+    for x in range(int(cx) - 3, int(cx) + 5, 2):
+        c.set(x, 19, "d")
+        c.set(x, 20, "d")
     c.outline()
     return c
 
@@ -57,7 +66,7 @@ def main():
         "palette k 0a0c14\npalette r e8384f\npalette h e8384fc0\npalette d a8202e\npalette w fff4f0\n",
         "# a cell an enemy strikes or walks into in the coming enemy phase",
         sprite_block("Sprites/Board/ThreatMark", threat_mark(), pivot=(0.5, 0.5)),
-        "# an offered cell whose step loses the level",
+        "# an offered cell whose order loses the level: a skull",
         sprite_block("Sprites/Board/DeadlyMoveMark", deadly_mark(), pivot=(0.5, 0.5)),
     ]
     with open(os.path.join(ART, "threats.art"), "w") as out:

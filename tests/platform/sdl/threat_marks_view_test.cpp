@@ -1,7 +1,7 @@
 // The board's threat marks in a real level scene on the virtual clock, drawn by the software
 // renderer: a press resting on an enemy marks its cells and lifting it takes them away (and orders
 // nothing), the threat key marks every enemy's cells while held, and the saved option marks them
-// all the time, with the losing step crossed out.
+// all the time, with a skull on the losing step.
 
 #include <gtest/gtest.h>
 
@@ -25,19 +25,19 @@
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
 #include "progress/save_data.h"
-#include "turn/game_logic.h"
-#include "turn/game_states.h"
 #include "sdl_test_support.h"
 #include "software_screen.h"
+#include "turn/game_logic.h"
+#include "turn/game_states.h"
 
 namespace {
 
 using platform::Rect;
 using platform::Vector2;
 
-// The solid ember of the threat mark's frame and the white of the losing step's cross.
+// The solid ember of the threat mark's frame and the white of the losing step's skull.
 constexpr SDL_Color kThreatRed{0xe8, 0x38, 0x4f, 0xff};
-constexpr SDL_Color kCrossWhite{0xff, 0xf4, 0xf0, 0xff};
+constexpr SDL_Color kSkullWhite{0xff, 0xf4, 0xf0, 0xff};
 
 class ThreatMarksView : public ::testing::Test {
  protected:
@@ -131,13 +131,13 @@ TEST_F(ThreatMarksView, APressRestingOnAnEnemyMarksItsCellsUntilLifted) {
   events.PointerDown(Button("C02"));
   engine_.RunFor(0.5);
   EXPECT_EQ(CellsShowing(kThreatRed), Cells{"C01"}) << "the sentinel's spear";
-  EXPECT_EQ(CellsShowing(kCrossWhite), Cells{"C01"}) << "the step onto the spear is crossed out";
+  EXPECT_EQ(CellsShowing(kSkullWhite), Cells{"C01"}) << "a skull on the step onto the spear";
 
   events.PointerClick(Button("C02"));
   events.PointerExit(Button("C02"));
   engine_.RunFor(0.1);
   EXPECT_EQ(CellsShowing(kThreatRed), Cells{});
-  EXPECT_EQ(CellsShowing(kCrossWhite), Cells{});
+  EXPECT_EQ(CellsShowing(kSkullWhite), Cells{});
 
   // The walker stands on an offered cell: a long press there is a look and orders nothing...
   events.PointerEnter(Button("D00"));
@@ -170,7 +170,7 @@ TEST_F(ThreatMarksView, TheThreatKeyMarksEveryEnemyWhileHeld) {
 TEST_F(ThreatMarksView, TheSavedOptionMarksEveryEnemyAllTheTimeAndFollowsTheTurn) {
   ASSERT_NO_FATAL_FAILURE(Load(true));
   EXPECT_EQ(CellsShowing(kThreatRed), (Cells{"C01", "D01"}));
-  EXPECT_EQ(CellsShowing(kCrossWhite), Cells{"C01"});
+  EXPECT_EQ(CellsShowing(kSkullWhite), Cells{"C01"});
   // Up to B00: the walker is back on D01 and heads right into D02; the marks go with the turn
   // and hide while the enemies act.
   engine_.Events().PointerEnter(Button("B00"));
@@ -181,7 +181,7 @@ TEST_F(ThreatMarksView, TheSavedOptionMarksEveryEnemyAllTheTimeAndFollowsTheTurn
   ASSERT_TRUE(Settle());
   EXPECT_EQ(HeroCell(), "B00");
   EXPECT_EQ(CellsShowing(kThreatRed), (Cells{"C01", "D02"}));
-  EXPECT_EQ(CellsShowing(kCrossWhite), Cells{});
+  EXPECT_EQ(CellsShowing(kSkullWhite), Cells{});
 }
 
 }  // namespace
