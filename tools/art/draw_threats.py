@@ -17,24 +17,29 @@ TILE_W, TILE_H = 30, 22
 CURSOR_W, CURSOR_H = 32, 24
 
 
+# The mark keeps off the tile's outer ring, where an offered cell's corner brackets lie.
+INSET = 2
+
+
 def threat_mark():
     c = Canvas(TILE_W, TILE_H)
+    x0, y0, x1, y1 = INSET, INSET, TILE_W - 1 - INSET, TILE_H - 1 - INSET
     # stripes leaning right, two pixels of every six
-    for y in range(TILE_H):
-        for x in range(TILE_W):
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
             if (x + y) % 6 in (0, 1):
                 c.set(x, y, "h")
-    # a frame of solid ember round the tile, dark outside it
-    c.rect(1, 1, TILE_W - 2, 2, "r")
-    c.rect(1, TILE_H - 3, TILE_W - 2, TILE_H - 2, "r")
-    c.rect(1, 1, 2, TILE_H - 2, "r")
-    c.rect(TILE_W - 3, 1, TILE_W - 2, TILE_H - 2, "r")
-    for x in range(TILE_W):
-        c.set(x, 0, "k")
-        c.set(x, TILE_H - 1, "k")
-    for y in range(TILE_H):
-        c.set(0, y, "k")
-        c.set(TILE_W - 1, y, "k")
+    # a frame of solid ember inside a dark line
+    c.rect(x0 + 1, y0 + 1, x1 - 1, y0 + 2, "r")
+    c.rect(x0 + 1, y1 - 2, x1 - 1, y1 - 1, "r")
+    c.rect(x0 + 1, y0 + 1, x0 + 2, y1 - 1, "r")
+    c.rect(x1 - 2, y0 + 1, x1 - 1, y1 - 1, "r")
+    for x in range(x0, x1 + 1):
+        c.set(x, y0, "k")
+        c.set(x, y1, "k")
+    for y in range(y0, y1 + 1):
+        c.set(x0, y, "k")
+        c.set(x1, y, "k")
     return c
 
 
