@@ -14,6 +14,7 @@
 
 #include "app/sim_runner.h"
 #include "kernel_json.h"
+#include "level_files.h"
 #include "rules/level_file.h"
 #include "rules/threat_marks.h"
 #include "rules/turn.h"
@@ -29,22 +30,6 @@ using rules::State;
 constexpr int kSeedsPerLevel = 5;
 constexpr int kCommandsPerWalk = 80;
 constexpr double kUndoChance = 0.2;
-
-// Every playable fixture level of the tests and every level the game ships.
-std::vector<std::string> LevelFiles() {
-  std::vector<std::string> files;
-  const auto add = [&](const fs::path& root, bool fixturesOnly) {
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-      if (entry.path().extension() != ".lvl") continue;
-      if (fixturesOnly && entry.path().parent_path().filename() != "fixtures") continue;
-      files.push_back(entry.path().string());
-    }
-  };
-  add(SKARNWELL_TEST_DATA_DIR, true);
-  add(fs::path(SKARNWELL_DATA_DIR) / "levels", false);
-  std::sort(files.begin(), files.end());
-  return files;
-}
 
 struct Walk {
   std::vector<std::string> commands;
@@ -126,7 +111,7 @@ std::string Joined(const std::vector<std::string>& commands, std::size_t count) 
 // The levels both sides can play, each a test of its own so they run side by side.
 std::vector<std::string> PlayableLevelFiles() {
   std::vector<std::string> files;
-  for (const std::string& file : LevelFiles()) {
+  for (const std::string& file : rules_test::LevelFiles()) {
     const LevelFileResult parsed = LoadLevelFile(file);
     if (PlayableFaults(parsed).empty()) files.push_back(file);
   }

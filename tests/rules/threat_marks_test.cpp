@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "level_files.h"
 #include "rule_rows.h"
 #include "rules/enemy_lookup.h"
 #include "rules/enemy_types.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace skarnwell;
 using rules::Cell;
 using rules::Level;
@@ -119,20 +118,12 @@ TEST(ThreatMarks, OffersThatLoseAreMarkedByTheirCell) {
   EXPECT_EQ(rules::ThreatMarksOf(level, lost).all, 0u) << "a lost level foretells nothing";
 }
 
-// Every playable fixture level of the tests and every level the game ships.
-std::vector<std::string> LevelFiles() {
+// The levels that parse: the kernel plays every kind.
+std::vector<std::string> ValidLevelFiles() {
   std::vector<std::string> files;
-  const auto add = [&](const fs::path& root, bool fixturesOnly) {
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-      if (entry.path().extension() != ".lvl") continue;
-      if (fixturesOnly && entry.path().parent_path().filename() != "fixtures") continue;
-      const LevelFileResult parsed = LoadLevelFile(entry.path().string());
-      if (parsed.Ok()) files.push_back(entry.path().string());
-    }
-  };
-  add(SKARNWELL_TEST_DATA_DIR, true);
-  add(fs::path(SKARNWELL_DATA_DIR) / "levels", false);
-  std::sort(files.begin(), files.end());
+  for (const std::string& file : rules_test::LevelFiles()) {
+    if (LoadLevelFile(file).Ok()) files.push_back(file);
+  }
   return files;
 }
 
@@ -189,7 +180,7 @@ void ExpectMarksForetell(const Level& level, const State& state, const std::stri
 }
 
 TEST(ThreatMarks, ForetellEveryOrderAlongRandomWalksOfEveryLevel) {
-  const std::vector<std::string> files = LevelFiles();
+  const std::vector<std::string> files = ValidLevelFiles();
   ASSERT_FALSE(files.empty());
   for (const std::string& file : files) {
     Level level = rules::MakeLevel(LoadLevelFile(file).description);

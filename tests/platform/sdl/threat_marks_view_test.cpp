@@ -42,12 +42,8 @@ constexpr SDL_Color kSkullWhite{0xff, 0xf4, 0xf0, 0xff};
 class ThreatMarksView : public ::testing::Test {
  protected:
   void Load(bool alwaysShown) {
-    sdl_test::UseHeadlessDrivers();
     std::string error;
-    ASSERT_TRUE(context_.Start(error)) << error;
-    ASSERT_TRUE(screen_.Ready());
-    engine_.GetScreen() = {screen_.Width(), screen_.Height()};
-    engine_.GetResources().SetPixelsWanted(true);
+    ASSERT_TRUE(sdl_test::StartDrawing(context_, screen_, engine_, error)) << error;
     if (alwaysShown) engine_.Store().SetInt(skarnwell::SaveData::threatMarksData, 1);
     ASSERT_TRUE(skarnwell::LoadSimLevel(
         engine_, SKARNWELL_TEST_DATA_DIR "/board/fixtures/threats.lvl", error))
