@@ -35,12 +35,17 @@ const rules::ThreatMarks& ThreatMarksDisplay::MarksNow() {
   return marks_;
 }
 
+// The living enemy on the cell a press rests on, as the board stood when last read; -1 for none.
+int ThreatMarksDisplay::HeldEnemy() const {
+  if (heldCell_ == nullptr) return -1;
+  const auto position = Parse<MovePositionsList>(heldCell_->Name());
+  if (!position || !IsCell(*position)) return -1;
+  return rules::EnemyOn(board_, static_cast<rules::Cell>(CellIndex(*position)));
+}
+
 rules::CellSet ThreatMarksDisplay::ThreatsAskedFor(const rules::ThreatMarks& marks) const {
   if (keyHeld_ || alwaysShown) return marks.all;
-  if (heldCell_ == nullptr) return 0;
-  const auto position = Parse<MovePositionsList>(heldCell_->Name());
-  if (!position || !IsCell(*position)) return 0;
-  const int enemy = rules::EnemyOn(board_, static_cast<rules::Cell>(CellIndex(*position)));
+  const int enemy = HeldEnemy();
   return enemy >= 0 ? marks.byEnemy[enemy] : 0;
 }
 
@@ -80,8 +85,8 @@ void ThreatMarksDisplay::HoldCell(platform::SceneObject* cell) {
 
 bool ThreatMarksDisplay::ReleaseCell() {
   if (heldCell_ == nullptr) return false;
-  const bool looked = GetEngine().GetTime().TimeSinceStart() - heldSince_ >= kHoldSeconds &&
-                      ThreatsAskedFor(marks_) != 0;
+  const bool looked =
+      GetEngine().GetTime().TimeSinceStart() - heldSince_ >= kHoldSeconds && HeldEnemy() >= 0;
   heldCell_ = nullptr;
   return looked;
 }

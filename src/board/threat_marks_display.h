@@ -57,6 +57,7 @@ class ThreatMarksDisplay : public platform::Behaviour {
   // The player is choosing an order: a step, or a chosen skill's target.
   bool Choosing() const;
   const rules::ThreatMarks& MarksNow();
+  int HeldEnemy() const;
   rules::CellSet ThreatsAskedFor(const rules::ThreatMarks& marks) const;
   rules::CellSet OfferedDeadly(const rules::ThreatMarks& marks) const;
   static void Show(const std::array<platform::SceneObject*, kBoardCells>& marks,
