@@ -15,6 +15,7 @@
 #include "app/sim_runner.h"
 #include "kernel_json.h"
 #include "level_files.h"
+#include "marks_foretell.h"
 #include "rules/level_file.h"
 #include "rules/threat_marks.h"
 #include "rules/turn.h"
@@ -185,6 +186,9 @@ TEST_P(RulesAgreement, KernelAndLevelSceneAgreeAfterEveryTurn) {
       ASSERT_EQ(run.lines[pages.size() + i + 1]["marks"], KernelMarks(level, *walk.expected[i]))
           << file << ", seed " << seed << ", the marks after command " << i + 1 << " of:\n"
           << Joined(walk.commands, i + 1);
+      rules_test::ExpectMarksForetell(level, *walk.expected[i],
+                                      file + ", seed " + std::to_string(seed));
+      if (HasFatalFailure()) return;
     }
   }
 }

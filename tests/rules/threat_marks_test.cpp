@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "level_files.h"
+#include "marks_foretell.h"
 #include "rule_rows.h"
 #include "rules/enemy_lookup.h"
 #include "rules/enemy_types.h"
@@ -105,6 +106,24 @@ TEST(ThreatMarks, EachKindMarksTheCellsItWouldDefeatTheHeroOn) {
   }
 }
 
+// A hero who reaches the open goal wins before any enemy acts, so a walker heading there marks it
+// only while the goal is closed.
+TEST(ThreatMarks, TheOpenGoalIsNeverMarked) {
+  const Level level = rules_test::LevelOf(
+      "defeat 1\ngoal D04\ntreasure B04\nhero B00 facingRight\n"
+      "enemy enemyMoving_LR D03 facingRight\nenemy enemyStatic B02 facingUp\n");
+  State state = level.start;
+  for (const bool open : {false, true}) {
+    // The sentinel on B02 is the one defeat the goal asks for.
+    state.enemies[1].alive = !open;
+    state.defeated = open ? 1 : 0;
+    state.goalOpen = open;
+    EXPECT_EQ(Names(rules::ThreatMarksOf(level, state).byEnemy[0]),
+              open ? std::set<std::string>{} : std::set<std::string>{"D04"})
+        << (open ? "open" : "closed");
+  }
+}
+
 TEST(ThreatMarks, OffersThatLoseAreMarkedByTheirCell) {
   // The hero on C01 between a sentinel's spear (C02 is struck from C03) and a free cell above.
   const Level level = rules_test::LevelOf(
@@ -127,58 +146,6 @@ std::vector<std::string> ValidLevelFiles() {
   return files;
 }
 
-bool LostByEnemies(rules::Outcome outcome) {
-  return outcome == rules::Outcome::defeatedEarly || outcome == rules::Outcome::defeatedLate;
-}
-
-int Killer(const rules::TurnResult& turn) {
-  for (const rules::Event& event : turn.events) {
-    if (event.kind == rules::EventKind::heroDefeated) return event.subject;
-  }
-  return -1;
-}
-
-// Every order on offer in `state` ends as the marks foretold.
-void ExpectMarksForetell(const Level& level, const State& state, const std::string& where) {
-  const rules::ThreatMarks marks = rules::ThreatMarksOf(level, state);
-  for (const rules::Move& move : rules::LegalMoves(level, state)) {
-    const rules::TurnResult turn = rules::Step(level, state, move);
-    const rules::Outcome outcome = turn.state.outcome;
-    const bool lost = outcome != rules::Outcome::playing && outcome != rules::Outcome::won;
-    const bool isStep = move.kind == rules::Move::Kind::step;
-    const Cell onto = isStep ? level.At(state.hero.cell).StepTowards(move.direction) : move.target;
-    const rules::CellSet deadly =
-        isStep ? marks.deadlySteps : marks.deadlyTargets[static_cast<int>(move.skill)];
-    ASSERT_EQ(rules::Holds(deadly, onto), lost) << where << ", order onto " << int(onto);
-    if (!isStep || outcome == rules::Outcome::defeatedByMove) continue;
-    // Where the turn leaves the hero (a portal carries him on), the enemies' marks say whether
-    // they defeat him, and whose mark it is.
-    const Cell landed = turn.state.hero.cell;
-    const bool crossedPortal = landed != onto;
-    if (!crossedPortal || rules::EnemyOn(state, onto) < 0) {
-      ASSERT_EQ(rules::Holds(marks.all, landed), LostByEnemies(outcome))
-          << where << ", step onto " << int(onto);
-    }
-    if (LostByEnemies(outcome)) {
-      ASSERT_TRUE(rules::Holds(marks.byEnemy[Killer(turn)], landed))
-          << where << ", enemy " << Killer(turn) << " at " << int(landed);
-      continue;
-    }
-    if (outcome != rules::Outcome::playing || rules::EnemyOn(state, onto) >= 0 || crossedPortal) {
-      continue;
-    }
-    // A step that touches no enemy leaves the movers' ways as they were: each lands on a cell
-    // marked for it.
-    for (int i = 0; i < state.enemyCount; ++i) {
-      const Cell to = turn.state.enemies[i].cell;
-      if (turn.state.enemies[i].alive && IsMoving(level.enemies[i].type) &&
-          to != state.enemies[i].cell) {
-        ASSERT_TRUE(rules::Holds(marks.byEnemy[i], to)) << where << ", mover " << i;
-      }
-    }
-  }
-}
-
 TEST(ThreatMarks, ForetellEveryOrderAlongRandomWalksOfEveryLevel) {
   const std::vector<std::string> files = ValidLevelFiles();
   ASSERT_FALSE(files.empty());
@@ -192,7 +159,7 @@ TEST(ThreatMarks, ForetellEveryOrderAlongRandomWalksOfEveryLevel) {
         const State now = history.Now();
         const std::string where =
             file + " seed " + std::to_string(seed) + " turn " + std::to_string(turn);
-        ExpectMarksForetell(level, now, where);
+        rules_test::ExpectMarksForetell(level, now, where);
         if (HasFatalFailure()) return;
         const rules::MoveList moves = rules::LegalMoves(level, now);
         if (moves.Empty() || std::bernoulli_distribution(0.15)(random)) {
