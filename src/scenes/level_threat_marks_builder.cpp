@@ -16,9 +16,11 @@ namespace skarnwell {
 namespace {
 
 // Over the floor and the cursors, under every piece, so what stands on a marked cell still shows
-// and the mark shows round it.
+// and the mark shows round it. A fire wall tile's flames fill its cell, low or burning, so its
+// mark goes over them: the player must see whether a low fire will burn again.
 constexpr int kThreatOrder = 2;
 constexpr int kDeadlyOrder = 3;
+constexpr int kOverFlamesOrder = scene_kit::kEffectsSortingOrder - 1;
 
 platform::SceneObject& Mark(platform::SceneObject& cell, std::string name, std::string_view path,
                             int order) {
@@ -38,8 +40,9 @@ void BuildLevelThreatMarks(const LevelSceneParts& parts) {
   for (int index = 0; index < kBoardCells; ++index) {
     platform::SceneObject* cell = parts.cells[index];
     if (cell == nullptr) continue;
-    display.threatMarks[index] =
-        &Mark(*cell, "ThreatMark", "Sprites/Board/ThreatMark", kThreatOrder);
+    const bool burns = display.level.Burns(static_cast<rules::Cell>(index));
+    display.threatMarks[index] = &Mark(*cell, "ThreatMark", "Sprites/Board/ThreatMark",
+                                       burns ? kOverFlamesOrder : kThreatOrder);
     display.deadlyMarks[index] =
         &Mark(*cell, "DeadlyMoveMark", "Sprites/Board/DeadlyMoveMark", kDeadlyOrder);
   }

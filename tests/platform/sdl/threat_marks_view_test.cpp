@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,6 +24,7 @@
 #include "platform/persistent_store.h"
 #include "platform/resources.h"
 #include "platform/scene_object.h"
+#include "platform/sprite.h"
 #include "platform/sprite_renderer.h"
 #include "progress/save_data.h"
 #include "sdl_test_support.h"
@@ -41,13 +43,12 @@ constexpr SDL_Color kSkullWhite{0xff, 0xf4, 0xf0, 0xff};
 
 class ThreatMarksView : public ::testing::Test {
  protected:
-  void Load(bool alwaysShown) {
+  void Load(bool alwaysShown,
+            const std::string& level = SKARNWELL_TEST_DATA_DIR "/board/fixtures/threats.lvl") {
     std::string error;
     ASSERT_TRUE(sdl_test::StartDrawing(context_, screen_, engine_, error)) << error;
     if (alwaysShown) engine_.Store().SetInt(skarnwell::SaveData::threatMarksData, 1);
-    ASSERT_TRUE(skarnwell::LoadSimLevel(
-        engine_, SKARNWELL_TEST_DATA_DIR "/board/fixtures/threats.lvl", error))
-        << error;
+    ASSERT_TRUE(skarnwell::LoadSimLevel(engine_, level, error)) << error;
     ASSERT_TRUE(Settle());
     // The display's parts would only get in the way of counting the board's pixels.
     engine_.FindObject("UIGameCanvas")->SetActive(false);
@@ -178,6 +179,21 @@ TEST_F(ThreatMarksView, TheSavedOptionMarksEveryEnemyAllTheTimeAndFollowsTheTurn
   EXPECT_EQ(HeroCell(), "B00");
   EXPECT_EQ(CellsShowing(kThreatRed), (Cells{"C01", "D02"}));
   EXPECT_EQ(CellsShowing(kSkullWhite), Cells{});
+}
+
+// A burning tile's mark shows over its flames, and so does a low one's about to burn again.
+TEST_F(ThreatMarksView, AFireTilesMarkShowsOverItsFlames) {
+  ASSERT_NO_FATAL_FAILURE(Load(true, SKARNWELL_TEST_DATA_DIR "/enemies/fixtures/firewall.lvl"));
+  EXPECT_EQ(CellsShowing(kThreatRed), Cells{"C02"}) << "the keeper looks away: only its fire";
+  // All of the mark's ember frame shows, not just what the flames leave uncovered.
+  const platform::Sprite* mark = engine_.GetResources().LoadSprite("Sprites/Board/ThreatMark");
+  ASSERT_NE(mark, nullptr);
+  ASSERT_NE(mark->rgba, nullptr);
+  const auto ember =
+      static_cast<int>(std::count(mark->rgba->begin(), mark->rgba->end(), 0xe8384fffu));
+  const float scale = camera_->PixelsPerUnit() / 36;
+  EXPECT_GE(PixelsOf(kThreatRed)["C02"], static_cast<int>(0.9f * ember * scale * scale));
+  EXPECT_EQ(CellsShowing(kSkullWhite), Cells{"C02"}) << "the step into the fire loses";
 }
 
 }  // namespace
