@@ -47,6 +47,8 @@ GameKey GameKeyFor(InputButton button) {
       return GameKey::Skills;
     case InputButton::Start:
       return GameKey::Pause;
+    case InputButton::Shoulder:
+      return GameKey::Threats;
   }
   return GameKey::Confirm;
 }
@@ -58,7 +60,8 @@ std::vector<std::string> HelpLines() {
           "Enter, Space / A: confirm",
           "Escape, Backspace / B: back",
           "U, Z / X: undo",
-          "S, Tab / Y: skills",
+          "S / Y: skills",
+          "Tab (hold) / a shoulder button: every enemy's threats",
           "P / Start: pause",
           "F11: full screen    F1: this help"};
 }
@@ -153,6 +156,9 @@ int RunWindow(const PlayOptions& play, std::ostream& err) {
   }
   options.onButton = [&engine](InputButton button) {
     KeyboardControls::HandleKey(engine, GameKeyFor(button));
+  };
+  options.onRelease = [&engine](InputButton button) {
+    KeyboardControls::HandleKeyRelease(engine, GameKeyFor(button));
   };
   platform::sdl::SdlApp app(engine, std::move(options), err);
   app.SetMixerReady(

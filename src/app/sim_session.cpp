@@ -372,7 +372,39 @@ void SimSession::Perform(const SimCommand& command) {
     case Kind::Press:
       Press(command.name);
       break;
+    case Kind::Hold:
+      Hold(command.cell);
+      break;
+    case Kind::Release:
+      Release();
+      break;
   }
+}
+
+// A finger or the pointer pressed down on a cell and resting there, or the threat key held.
+void SimSession::Hold(MovePositionsList cell) {
+  Release();
+  if (!IsCell(cell)) {
+    KeyboardControls::HandleKey(engine_, GameKey::Threats);
+    threatKeyHeld_ = true;
+    return;
+  }
+  platform::EventSystem& events = engine_.Events();
+  events.PointerEnter(CellInputButton(cell));
+  events.PointerDown(CellInputButton(cell));
+  heldCell_ = cell;
+}
+
+// Lets go of what `hold` holds: the finger lifts on its cell (a tap, unless it rested long
+// enough to be a look) and leaves it; the key goes up.
+void SimSession::Release() {
+  if (threatKeyHeld_) KeyboardControls::HandleKeyRelease(engine_, GameKey::Threats);
+  threatKeyHeld_ = false;
+  if (!IsCell(heldCell_)) return;
+  platform::EventSystem& events = engine_.Events();
+  events.PointerClick(CellInputButton(heldCell_));
+  events.PointerExit(CellInputButton(heldCell_));
+  heldCell_ = MovePositionsList::MovePointDefault;
 }
 
 // A tap on the widget of a named object; an inactive one ignores it, as on screen.

@@ -53,6 +53,8 @@ class SimSession {
   void Swipe(SimCommand::Direction direction);
   void Press(const std::string& name);
   void PressButton(platform::SceneObject* button);
+  void Hold(MovePositionsList cell);
+  void Release();
   platform::SceneObject* CellInputButton(MovePositionsList cell);
   platform::SceneObject* PanelButton(const char* panelObject, int index);
 
@@ -61,6 +63,9 @@ class SimSession {
   std::ostream& err_;
   platform::Engine engine_;
   std::string performError_;  // a command that cannot be carried out ends the run
+  // What `hold` holds until `release`: a cell pressed, or the threat key.
+  MovePositionsList heldCell_ = MovePositionsList::MovePointDefault;
+  bool threatKeyHeld_ = false;
   std::size_t logCursor_ = 0;
   std::size_t soundCursor_ = 0;
   nlohmann::ordered_json saved_ = nlohmann::ordered_json::object();

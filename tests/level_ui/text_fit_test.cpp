@@ -73,6 +73,9 @@ const std::vector<ShownIn>& Dynamic() {
       {"Strings_UITutorials", Has("_TITLE_"), "UISTPanelTitle"},
       {"Strings_UITutorials", Has("_TEXT_"), "UISTPanelBody"},
       {"Strings_UIInterstitials", Starts("UIINTERSTITIAL_"), "UISIText"},
+      // The threat marks entry of the options says what is saved.
+      {"Strings_UITitleScreen", Starts("UITITLESCREEN_OPTIONS_THREATS_"),
+       "OptionsScreenThreatsText"},
       // The options' sub-menu shows the chosen entry's name and description.
       // The skill panel's tooltip shows the skill pointed at.
       {"Strings_UISkillSelection", Ends("_TITLE", "UISKILLSELECTION_SKILL"), "UISSTooltipTitle"},

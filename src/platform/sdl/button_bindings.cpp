@@ -28,8 +28,9 @@ std::optional<InputButton> ButtonBindings::ForKey(int keyCode) {
     case SDLK_z:
       return InputButton::West;
     case SDLK_s:
-    case SDLK_TAB:
       return InputButton::North;
+    case SDLK_TAB:
+      return InputButton::Shoulder;
     case SDLK_p:
       return InputButton::Start;
     default:
@@ -57,6 +58,9 @@ std::optional<InputButton> ButtonBindings::ForPad(int padButton) {
       return InputButton::North;
     case SDL_CONTROLLER_BUTTON_START:
       return InputButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return InputButton::Shoulder;
     default:
       return std::nullopt;
   }

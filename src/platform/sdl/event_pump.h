@@ -35,7 +35,8 @@ class EventPump {
     bool toggleFullscreen = false;
   };
 
-  EventPump(Engine& engine, ButtonHandler onButton);
+  // `onRelease` hears buttons let go (keys and controller buttons; the stick has none).
+  EventPump(Engine& engine, ButtonHandler onButton, ButtonHandler onRelease = {});
   EventPump(const EventPump&) = delete;
   EventPump& operator=(const EventPump&) = delete;
   ~EventPump();
@@ -59,12 +60,14 @@ class EventPump {
   void Finger(const SDL_TouchFingerEvent& event, TouchPhase phase);
   void FingerTap(long long finger, Vector2 point, TouchPhase phase);
   void Key(int keyCode, bool repeat, Requests& requests);
+  void KeyUp(int keyCode);
   void PadDevice(int which, bool added);
   void StickMotion(int which, int axis, int value);
   void PublishTouches();
 
   Engine& engine_;
   ButtonHandler onButton_;
+  ButtonHandler onRelease_;
   ObjectHandle pressed_;
   std::map<long long, TouchPoint> touches_;
   std::map<long long, ObjectHandle> fingerTargets_;
