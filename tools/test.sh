@@ -24,6 +24,9 @@ SKARNWELL_JOBS="$jobs" tools/web.sh check
 echo "== normal build =="
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+echo "== the plan of the fifty levels in docs/levels.md =="
+python3 tools/levels_plan.py --check --binary build/test/skarnwell --jobs "$jobs"
+
 echo "== a real window, on a virtual X display =="
 SKARNWELL_REAL_DISPLAY=1 xvfb-run -a build/test/skarnwell_tests \
   --gtest_filter='WindowTest.OpensAndClosesOnARealDisplay'

@@ -25,7 +25,9 @@ struct Command {
 constexpr std::array kCommands{
     Command{"play", "play LEVEL_FILE [--frames N] [--save FILE]",
             "open one level file in the window (progress kept only with --save)", true},
-    Command{"sim", "sim [LEVEL_FILE] [--save FILE] [--set KEY=VALUE]... [--commands FILE]",
+    Command{"sim",
+            "sim [LEVEL_FILE] [--save FILE] [--set KEY=VALUE]... [--commands FILE] "
+            "[--levels FOLDER]",
             "run a level (none: the game from its title) with no window, driven by commands", true},
     Command{"check", "check LEVEL_FILE...", "validate level files", true},
     Command{"solve", "solve LEVEL_FILE... [--json] [--jobs N] [--max-states N]",

@@ -28,7 +28,8 @@ std::vector<std::string> HelpLines() {
           "Enter, Space / A: confirm",
           "Escape, Backspace / B: back",
           "U, Z / X: undo",
-          "S, Tab / Y: skills",
+          "S / Y: skills",
+          "Tab (hold) / a shoulder button: every enemy's threats",
           "P / Start: pause",
           "F11: full screen    F1: this help"};
 }
@@ -123,6 +124,9 @@ int RunWindow(const PlayOptions& play, std::ostream& err) {
   }
   options.onButton = [&engine](platform::InputButton button) {
     KeyboardControls::HandleKey(engine, GameKeyFor(button));
+  };
+  options.onRelease = [&engine](platform::InputButton button) {
+    KeyboardControls::HandleKeyRelease(engine, GameKeyFor(button));
   };
   platform::sdl::SdlApp app(engine, std::move(options), err);
   app.SetMixerReady(

@@ -20,7 +20,16 @@ std::string DescribeLevelErrors(const std::vector<LevelError>& errors, const std
   return text;
 }
 
+LevelSource GameLevels() {
+  return LevelSource::FromDataDirectory(SKARNWELL_DATA_DIR);
+}
+
 bool LoadSimLevel(platform::Engine& engine, const std::string& levelFile, std::string& error) {
+  return LoadSimLevel(engine, levelFile, GameLevels(), error);
+}
+
+bool LoadSimLevel(platform::Engine& engine, const std::string& levelFile, const LevelSource& levels,
+                  std::string& error) {
   LevelFileResult result = LoadLevelFile(levelFile);
   const std::vector<LevelError> errors = PlayableFaults(result);
   if (!errors.empty()) {
@@ -28,9 +37,7 @@ bool LoadSimLevel(platform::Engine& engine, const std::string& levelFile, std::s
     return false;
   }
   const int levelNumber = result.description.levelNumber;
-  const LevelSource levels =
-      LevelSource::FromDataDirectory(SKARNWELL_DATA_DIR).WithFile(levelNumber, levelFile);
-  RegisterBuildList(engine.Scenes(), levels);
+  RegisterBuildList(engine.Scenes(), levels.WithFile(levelNumber, levelFile));
   if (!engine.Scenes().LoadSceneNow(LevelSceneName(levelNumber))) {
     error =
         platform::Escaped(levelFile) + ": level " + std::to_string(levelNumber) + " has no scene\n";
@@ -40,7 +47,11 @@ bool LoadSimLevel(platform::Engine& engine, const std::string& levelFile, std::s
 }
 
 bool LoadGame(platform::Engine& engine, std::string& error) {
-  RegisterBuildList(engine.Scenes(), LevelSource::FromDataDirectory(SKARNWELL_DATA_DIR));
+  return LoadGame(engine, GameLevels(), error);
+}
+
+bool LoadGame(platform::Engine& engine, const LevelSource& levels, std::string& error) {
+  RegisterBuildList(engine.Scenes(), levels);
   if (engine.Scenes().LoadSceneNow("TitleScreen")) return true;
   error = "the title screen has no scene\n";
   return false;

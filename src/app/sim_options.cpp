@@ -54,7 +54,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
   SimOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool takesValue = arg == "--save" || arg == "--set" || arg == "--commands";
+    const bool takesValue =
+        arg == "--save" || arg == "--set" || arg == "--commands" || arg == "--levels";
     if (takesValue && i + 1 >= args.size()) {
       error = arg + ": missing value";
       return std::nullopt;
@@ -63,6 +64,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
       options.saveFile = args[++i];
     } else if (arg == "--commands") {
       options.commandsFile = args[++i];
+    } else if (arg == "--levels") {
+      options.levelsFolder = args[++i];
     } else if (arg == "--set") {
       if (!ParseSet(args[++i], options, error)) return std::nullopt;
     } else if (arg.starts_with("--")) {

@@ -13,6 +13,7 @@ struct SimOptions {
   std::string saveFile;                                // empty: progress kept in memory only
   std::vector<std::pair<std::string, int>> storeSets;  // --set KEY=VALUE, in order
   std::string commandsFile;                            // empty: standard input
+  std::string levelsFolder;                            // empty: the game's data/levels
 };
 
 // Parses the arguments after "sim". On a bad command line returns nothing and sets `error`.

@@ -32,6 +32,7 @@ constexpr std::array kPlainWords{
     Word{"menu", Kind::Menu},
     Word{"next", Kind::Next},
     Word{"tutorial", Kind::Tutorial},
+    Word{"release", Kind::Release},
 };
 
 constexpr std::array<std::string_view, 4> kDirections{"up", "down", "left", "right"};
@@ -78,6 +79,14 @@ bool ParseArgument(SimCommand& command, std::string_view verb, std::string_view 
       if (!cell)
         error =
             std::string(verb) + " needs a cell from A00 to E08, not " + platform::Quote(argument);
+      if (cell) command.cell = *cell;
+      return cell.has_value();
+    }
+    case Kind::Hold: {
+      if (argument == "threats") return true;
+      const auto cell = ParseCellName(argument);
+      if (!cell)
+        error = "hold needs a cell from A00 to E08 or threats, not " + platform::Quote(argument);
       if (cell) command.cell = *cell;
       return cell.has_value();
     }
@@ -133,7 +142,7 @@ std::optional<SimCommand> ParseSimLine(std::string_view line, std::string& error
     return command;
   }
 
-  static constexpr std::array<std::pair<std::string_view, Kind>, 8> kArgumentWords{{
+  static constexpr std::array<std::pair<std::string_view, Kind>, 9> kArgumentWords{{
       {"swipe", Kind::Swipe},
       {"tap", Kind::Tap},
       {"point", Kind::Point},
@@ -142,6 +151,7 @@ std::optional<SimCommand> ParseSimLine(std::string_view line, std::string& error
       {"key", Kind::Key},
       {"wait", Kind::Wait},
       {"press", Kind::Press},
+      {"hold", Kind::Hold},
   }};
   for (const auto& [name, kind] : kArgumentWords) {
     if (name != verb) continue;

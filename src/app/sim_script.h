@@ -30,6 +30,8 @@ struct SimCommand {
     Key,    // key
     Wait,   // seconds
     Press,  // name
+    Hold,   // cell, or the threat key (cell left as MovePointDefault)
+    Release,
   };
   enum class Direction { Up, Down, Left, Right };
   enum class KeyName { Up, Down, Left, Right, Confirm, Back, Undo, Pause, Skills };

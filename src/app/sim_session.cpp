@@ -25,6 +25,7 @@
 #include "platform/audio_system.h"
 #include "platform/data_files.h"
 #include "platform/event_system.h"
+#include "platform/file_path.h"
 #include "platform/persistent_store.h"
 #include "platform/review_service.h"
 #include "platform/text_words.h"
@@ -100,7 +101,20 @@ GameKey GameKeyOf(SimCommand::KeyName key) {
 SimSession::SimSession(SimOptions options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err) {}
 
+std::optional<LevelSource> SimSession::Levels() {
+  const std::string& folder = options_.levelsFolder;
+  if (folder.empty()) return GameLevels();
+  const platform::FileKind kind = platform::KindOf(folder);
+  if (kind == platform::FileKind::Folder) return LevelSource::FromLevelsFolder(folder);
+  // A mistyped folder would otherwise read as a game with no level made at all.
+  err_ << "skarnwell sim: --levels " << platform::Escaped(folder)
+       << (kind == platform::FileKind::Missing ? ": no such folder\n" : ": not a folder\n");
+  return std::nullopt;
+}
+
 bool SimSession::SetUp() {
+  const std::optional<LevelSource> levels = Levels();
+  if (!levels) return false;
   // One session is one run of the game: nothing of an earlier run in this process carries over.
   UserInput::ResetRunState();
   SaveData::ResetRunState();
@@ -119,7 +133,8 @@ bool SimSession::SetUp() {
   store.SetWriteObserver([this](const std::string& key, int32_t value) { saved_[key] = value; });
 
   std::string error;
-  if (wholeGame ? !LoadGame(engine_, error) : !LoadSimLevel(engine_, options_.levelFile, error)) {
+  if (wholeGame ? !LoadGame(engine_, *levels, error)
+                : !LoadSimLevel(engine_, options_.levelFile, *levels, error)) {
     err_ << error;
     return false;
   }
@@ -357,7 +372,39 @@ void SimSession::Perform(const SimCommand& command) {
     case Kind::Press:
       Press(command.name);
       break;
+    case Kind::Hold:
+      Hold(command.cell);
+      break;
+    case Kind::Release:
+      Release();
+      break;
   }
+}
+
+// A finger or the pointer pressed down on a cell and resting there, or the threat key held.
+void SimSession::Hold(MovePositionsList cell) {
+  Release();
+  if (!IsCell(cell)) {
+    KeyboardControls::HandleKey(engine_, GameKey::Threats);
+    threatKeyHeld_ = true;
+    return;
+  }
+  platform::EventSystem& events = engine_.Events();
+  events.PointerEnter(CellInputButton(cell));
+  events.PointerDown(CellInputButton(cell));
+  heldCell_ = cell;
+}
+
+// Lets go of what `hold` holds: the finger lifts on its cell (a tap, unless it rested long
+// enough to be a look) and leaves it; the key goes up.
+void SimSession::Release() {
+  if (threatKeyHeld_) KeyboardControls::HandleKeyRelease(engine_, GameKey::Threats);
+  threatKeyHeld_ = false;
+  if (!IsCell(heldCell_)) return;
+  platform::EventSystem& events = engine_.Events();
+  events.PointerClick(CellInputButton(heldCell_));
+  events.PointerExit(CellInputButton(heldCell_));
+  heldCell_ = MovePositionsList::MovePointDefault;
 }
 
 // A tap on the widget of a named object; an inactive one ignores it, as on screen.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/sim_options.h"
 #include "app/sim_script.h"
 #include "platform/engine.h"
+#include "scenes/level_source.h"
 
 namespace skarnwell {
 
@@ -37,6 +39,9 @@ class SimSession {
 
  private:
   bool SetUp();
+  // The levels beside the level file or behind the title screen; nothing, after saying why,
+  // when --levels names no folder.
+  std::optional<LevelSource> Levels();
   void Perform(const SimCommand& command);
   // Runs frames until the game takes orders again and has stood still for kSettleSeconds.
   bool Settle();
@@ -48,6 +53,8 @@ class SimSession {
   void Swipe(SimCommand::Direction direction);
   void Press(const std::string& name);
   void PressButton(platform::SceneObject* button);
+  void Hold(MovePositionsList cell);
+  void Release();
   platform::SceneObject* CellInputButton(MovePositionsList cell);
   platform::SceneObject* PanelButton(const char* panelObject, int index);
 
@@ -56,6 +63,9 @@ class SimSession {
   std::ostream& err_;
   platform::Engine engine_;
   std::string performError_;  // a command that cannot be carried out ends the run
+  // What `hold` holds until `release`: a cell pressed, or the threat key.
+  MovePositionsList heldCell_ = MovePositionsList::MovePointDefault;
+  bool threatKeyHeld_ = false;
   std::size_t logCursor_ = 0;
   std::size_t soundCursor_ = 0;
   nlohmann::ordered_json saved_ = nlohmann::ordered_json::object();

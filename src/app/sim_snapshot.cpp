@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/energy_source.h"
+#include "board/threat_marks_display.h"
 #include "board/treasure_chest.h"
 #include "enemies/enemy_base.h"
 #include "hero/hero.h"
@@ -76,6 +77,23 @@ bool ChestCollected(platform::Engine& engine) {
   return chest != nullptr && chest->treasureChestIsCollected;
 }
 
+// The cells the board marks now, in cell order.
+Json CellsOf(rules::CellSet cells) {
+  Json list = Json::array();
+  for (int index = 0; index < kBoardCells; ++index) {
+    if (rules::Holds(cells, static_cast<rules::Cell>(index))) {
+      list.push_back(std::string(CellName(static_cast<MovePositionsList>(index + 1))));
+    }
+  }
+  return list;
+}
+
+Json MarksJson(platform::Engine& engine) {
+  const auto* marks = engine.FindComponent<ThreatMarksDisplay>(ThreatMarksDisplay::kObjectName);
+  if (marks == nullptr) return nullptr;
+  return {{"threats", CellsOf(marks->ShownThreats())}, {"deadly", CellsOf(marks->ShownDeadly())}};
+}
+
 }  // namespace
 
 Json SnapshotGame(platform::Engine& engine) {
@@ -85,7 +103,7 @@ Json SnapshotGame(platform::Engine& engine) {
   Hero* hero = gameLogic != nullptr ? gameLogic->hero : nullptr;
   if (gameLogic == nullptr || hero == nullptr) {
     for (const char* key : {"state", "turn", "limit", "hero", "enemies", "defeated", "goal",
-                            "goalOpen", "chest", "sources", "spark", "highlight"}) {
+                            "goalOpen", "chest", "sources", "spark", "highlight", "marks"}) {
       json[key] = nullptr;
     }
     return json;
@@ -102,6 +120,7 @@ Json SnapshotGame(platform::Engine& engine) {
   json["sources"] = SourcesJson(*gameLogic);
   json["spark"] = CellOf(hero->stunPositionActive);
   json["highlight"] = CellOf(gameLogic->highlightedPosition);
+  json["marks"] = MarksJson(engine);
   return json;
 }
 

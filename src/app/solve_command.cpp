@@ -16,6 +16,7 @@
 #include "platform/text_words.h"
 #include "rules/challenges.h"
 #include "rules/level_file.h"
+#include "rules/luck_share.h"
 #include "rules/solver.h"
 
 namespace skarnwell {
@@ -26,8 +27,8 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage =
     "usage: skarnwell solve LEVEL_FILE... [--json] [--jobs N] [--max-states N] [--skills N]\n";
-// A state takes about 80 bytes on a full board with eight enemies (more with more enemies): the
-// default stays near 160 MB, the largest near 2 GB.
+// A state takes about 86 bytes on a full board with eight enemies, its moves within the challenge
+// limit included (more with more enemies): the default stays near 170 MB, the largest near 2 GB.
 constexpr std::size_t kDefaultMaxStates = 2'000'000;
 constexpr std::size_t kLargestMaxStates = 20'000'000;
 constexpr unsigned kMostJobs = 64;
@@ -98,6 +99,7 @@ struct LevelAnswer {
   std::vector<LevelError> faults;  // a level that could not be read or played
   int32_t levelNumber = 0;
   rules::SolveReport report;
+  std::optional<double> luckShare;  // none for a level without a challenge limit
   double seconds = 0;
 
   bool Bad() const { return !faults.empty(); }
@@ -127,6 +129,8 @@ LevelAnswer SolveFile(const std::string& file, const SolveOptions& options) {
   rules::Level level = rules::MakeLevel(parsed.description);
   if (options.skills) level.learnedSkills = static_cast<uint8_t>(*options.skills);
   answer.report = rules::Solve(level, options.maxStates);
+  const int limit = Challenges::ChallengeTurnsInLevelVerifier(answer.levelNumber);
+  if (limit > 0) answer.luckShare = rules::LuckShare(level, limit);
   answer.seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return answer;
@@ -173,6 +177,8 @@ void PrintJson(const LevelAnswer& answer, std::ostream& out) {
   json["allMedalsInOneRun"] = OrNull(answer.AllMedals());
   json["limit"] = Challenges::ChallengeTurnsInLevelVerifier(answer.levelNumber);
   json["states"] = answer.report.states;
+  json["lostShare"] = OrNull(answer.report.lostShare);
+  json["luckShare"] = OrNull(answer.luckShare);
   json["seconds"] = answer.seconds;
   json["solution"] = Commands(answer.report.solution);
   json["treasureSolution"] = Commands(answer.report.treasureSolution);
@@ -182,6 +188,13 @@ void PrintJson(const LevelAnswer& answer, std::ostream& out) {
 
 std::string YesNo(const std::optional<bool>& value) {
   return value ? (*value ? "yes" : "no") : "unknown";
+}
+
+std::string Percent(const std::optional<double>& share) {
+  if (!share) return "unknown";
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(1) << *share * 100 << " %";
+  return text.str();
 }
 
 void PrintWin(const char* title, const std::optional<int>& turns,
@@ -211,6 +224,8 @@ void PrintText(const LevelAnswer& answer, std::ostream& out) {
   PrintWin("fewest with the treasure", report.fewestWithTreasure, report.treasureSolution, out);
   out << "  all three medals in one run: " << YesNo(answer.AllMedals()) << " (challenge limit "
       << Challenges::ChallengeTurnsInLevelVerifier(answer.levelNumber) << " turns)\n"
+      << "  lost share " << Percent(report.lostShare) << ", luck share "
+      << Percent(answer.luckShare) << "\n"
       << "  " << report.states << " states in " << std::fixed << std::setprecision(6)
       << answer.seconds << std::defaultfloat << " s\n";
 }
@@ -244,6 +259,11 @@ int RunSolve(const std::vector<std::string>& args, std::ostream& out, std::ostre
       err << platform::Escaped(answer.file) << ": the search stopped at " << answer.report.states
           << " states (--max-states " << options->maxStates
           << ") before it was done; what it did not find is unknown\n";
+    }
+    if (!answer.report.stoppedAtLimit && answer.luckShare && !answer.report.lostShare) {
+      err << platform::Escaped(answer.file) << ": the search stopped at " << answer.report.states
+          << " states (--max-states " << options->maxStates
+          << ") before the challenge limit: the lost share is unknown\n";
     }
     if (options->json) {
       PrintJson(answer, out);

@@ -24,6 +24,8 @@ GameKey GameKeyFor(InputButton button) {
       return GameKey::Skills;
     case InputButton::Start:
       return GameKey::Pause;
+    case InputButton::Shoulder:
+      return GameKey::Threats;
   }
   return GameKey::Confirm;
 }

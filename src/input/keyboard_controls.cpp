@@ -1,5 +1,6 @@
 #include "input/keyboard_controls.h"
 
+#include "board/threat_marks_display.h"
 #include "hero/hero.h"
 #include "input/controls_swipe_game_scene.h"
 #include "input/user_input.h"
@@ -145,6 +146,11 @@ bool CloseWindowOnBack(platform::Engine& engine, const Level& level) {
   return false;
 }
 
+void HoldThreatKey(platform::Engine& engine, bool held) {
+  auto* marks = engine.FindComponent<ThreatMarksDisplay>(ThreatMarksDisplay::kObjectName);
+  if (marks != nullptr) marks->HoldKey(held);
+}
+
 }  // namespace
 
 int KeyboardControls::SkillPanelDirection(GameKey key) {
@@ -199,9 +205,16 @@ void KeyboardControls::HandleKey(platform::Engine& engine, GameKey key) {
     case GameKey::Skills:
       level.hero->InputSpecialSkillUIActivate();
       break;
+    case GameKey::Threats:
+      HoldThreatKey(engine, true);
+      break;
     default:
       break;
   }
+}
+
+void KeyboardControls::HandleKeyRelease(platform::Engine& engine, GameKey key) {
+  if (key == GameKey::Threats) HoldThreatKey(engine, false);
 }
 
 }  // namespace skarnwell

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "level_ui/ui_game_scene.h"
+#include "menus/ui_game_canvas.h"
+#include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/ui_image.h"
 #include "platform/ui_rect.h"
@@ -77,7 +79,58 @@ float RightGroup(UIGameScene& hud) {
   return reach;
 }
 
+// The skill panel's parts, as its builder makes them: the row of skills, then what shows by it
+// when a skill is pointed at (its description, the alert for one the energy cannot pay for).
+constexpr float kSkillRowHeight = 88;
+constexpr float kTooltipHeight = 132;
+
+void Pin(platform::SceneObject* object, Vector2 anchor, Vector2 at) {
+  platform::RectTransform* rect = RectOf(object);
+  if (rect == nullptr) return;
+  rect->SetAnchor(anchor);
+  rect->SetPivot(anchor);
+  rect->SetAnchoredPosition(at);
+}
+
 }  // namespace
+
+// The row of skills stands where the board never reaches: in the bottom band between the undo
+// button and the skill button's place (where the close button is) when the display is wide, in
+// the middle of the top band when the buttons stand in side columns (the board reaches down to
+// the bottom edge there), and above the skill button upright, under the board. The description
+// and the alert, which show only while a skill is pointed at, stand next to the row.
+void HudArrangement::ArrangeSkillPanel(UIGameScene& hud, HudShape shape) {
+  const auto* canvas = hud.GetEngine().FindObjectOfType<UIGameCanvas>(true);
+  platform::SceneObject* panel = canvas != nullptr ? canvas->UISkillSelection : nullptr;
+  if (panel == nullptr) return;
+  platform::SceneObject* row = panel->FindChild("SkillSelectionButtonsContainer");
+  platform::SceneObject* tooltip = panel->FindChild("UISSTooltip");
+  platform::SceneObject* alert = panel->FindChild("UISSAlert");
+  const float besideClose = kMargin + kSkillButton + kMargin;
+  switch (shape) {
+    case HudShape::Wide: {
+      const float bottom = (kHudBottomBand - kSkillRowHeight) / 2;
+      Pin(row, {1, 0}, {-besideClose, bottom});
+      Pin(tooltip, {1, 0}, {-besideClose, bottom + kSkillRowHeight + 8});
+      Pin(alert, {1, 0}, {-besideClose, bottom + kSkillRowHeight + kTooltipHeight + 16});
+      break;
+    }
+    case HudShape::SideColumns: {
+      const float top = -(kHudTopBand - kSkillRowHeight) / 2;
+      Pin(row, {0.5f, 1}, {0, top});
+      Pin(tooltip, {0.5f, 1}, {0, top - kSkillRowHeight - 8});
+      Pin(alert, {0.5f, 1}, {0, top - kSkillRowHeight - kTooltipHeight - 16});
+      break;
+    }
+    case HudShape::Tall: {
+      const float bottom = kMargin + kSkillButton + kMargin;
+      Pin(row, {1, 0}, {-kMargin, bottom});
+      Pin(tooltip, {1, 0}, {-kMargin, bottom + kSkillRowHeight + 8});
+      Pin(alert, {1, 0}, {-kMargin, bottom + kSkillRowHeight + kTooltipHeight + 16});
+      break;
+    }
+  }
+}
 
 void HudArrangement::ShiftStatusRows(UIGameScene& hud, Vector2 shift) {
   const Vector2 by = shift - statusShift_;
@@ -114,6 +167,7 @@ void HudArrangement::Apply(UIGameScene& hud, HudShape shape, Vector2 canvas) {
   const float bannerWidth = tall ? std::min(kBannerWidest, canvas.x - 2 * kMargin)
                                  : std::clamp(between, 300.0f, kBannerWidest);
   PlaceAt(hud.uiIntro, {0, tall ? -kHudTallTopBand - 8 : -kMargin}, bannerWidth);
+  ArrangeSkillPanel(hud, shape);
 }
 
 }  // namespace skarnwell

@@ -1,5 +1,6 @@
 #include "menus/ui_general_pedestal_button.h"
 
+#include "board/threat_marks_display.h"
 #include "hero/hero.h"
 #include "input/user_input.h"
 #include "platform/engine.h"
@@ -14,6 +15,10 @@ Hero* FindHero(const platform::Component& widget) {
   return object != nullptr ? object->GetComponent<Hero>() : nullptr;
 }
 
+ThreatMarksDisplay* FindThreatMarks(const platform::Component& widget) {
+  return widget.GetEngine().FindComponent<ThreatMarksDisplay>(ThreatMarksDisplay::kObjectName);
+}
+
 }  // namespace
 
 void UIGeneralPedestalButton::OnPointerEnter() {
@@ -23,11 +28,20 @@ void UIGeneralPedestalButton::OnPointerEnter() {
 
 void UIGeneralPedestalButton::OnPointerExit() {
   if (!Owner().ActiveInHierarchy()) return;
+  if (ThreatMarksDisplay* marks = FindThreatMarks(*this)) marks->ReleaseCell();
   if (Hero* hero = FindHero(*this)) hero->HighlightResetOnPointerExitEvent();
 }
 
+void UIGeneralPedestalButton::OnPointerDown() {
+  if (!Owner().ActiveInHierarchy() || pointerObject == nullptr) return;
+  if (ThreatMarksDisplay* marks = FindThreatMarks(*this)) marks->HoldCell(pointerObject->Parent());
+}
+
 void UIGeneralPedestalButton::OnPointerClick() {
-  if (!Owner().ActiveInHierarchy() || !UserInput::IsEnabled()) return;
+  if (!Owner().ActiveInHierarchy()) return;
+  ThreatMarksDisplay* marks = FindThreatMarks(*this);
+  const bool looked = marks != nullptr && marks->ReleaseCell();
+  if (looked || !UserInput::IsEnabled()) return;
   if (Hero* hero = FindHero(*this)) hero->HighlightActiveOnClickEvent(pointerObject);
 }
 

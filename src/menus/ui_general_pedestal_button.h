@@ -10,7 +10,9 @@ class SceneObject;
 namespace skarnwell {
 
 // A board cell's input button: forwards pointer events to the hero's relays. Enter and leave are
-// always passed on; clicks only while the input gate is open.
+// always passed on; clicks only while the input gate is open. A press also tells the board's
+// threat marks which cell is held, and a press that rested on an enemy to look at its marks ends
+// without a click.
 class UIGeneralPedestalButton : public platform::Behaviour, public platform::PointerHandler {
  public:
   // The child of the cell that stands for it; its parent is the cell.
@@ -18,6 +20,7 @@ class UIGeneralPedestalButton : public platform::Behaviour, public platform::Poi
 
   void OnPointerEnter() override;
   void OnPointerExit() override;
+  void OnPointerDown() override;
   void OnPointerClick() override;
 };
 

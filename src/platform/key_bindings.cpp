@@ -23,7 +23,7 @@ constexpr std::array<std::pair<std::string_view, InputButton>, 17> kKeys{{
     {"U", InputButton::West},
     {"Z", InputButton::West},
     {"S", InputButton::North},
-    {"Tab", InputButton::North},
+    {"Tab", InputButton::Shoulder},
     {"P", InputButton::Start},
 }};
 

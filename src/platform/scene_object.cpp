@@ -57,6 +57,12 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
   return const_cast<SceneObject*>(current);
 }
 
+void SceneObject::SetName(std::string name) {
+  if (name == name_) return;
+  name_ = std::move(name);
+  GetEngine().NoteStructureChange();  // finds by name are remembered until the tree changes
+}
+
 SceneObject& SceneObject::CreateChild(std::string name) {
   return scene_->CreateObject(std::move(name), this);
 }

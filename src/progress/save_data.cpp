@@ -25,13 +25,14 @@ struct ValueRange {
   int32_t highest;
 };
 
-constexpr std::array<ValueRange, 8> kRanges{{
+constexpr std::array<ValueRange, 9> kRanges{{
     {SaveData::levelFinishedData, true, 0, 1},
     {SaveData::levelTreasureData, true, 0, 1},
     {SaveData::levelChallengeData, true, 0, 1},
     {SaveData::levelTurnsData, true, 0, SaveData::kMaxRecordedTurns},
     {SaveData::soundData, false, 0, 1},
     {SaveData::LocData, false, 0, std::numeric_limits<int32_t>::max()},
+    {SaveData::threatMarksData, false, 0, 1},
     {SaveData::levelSelectionRecordData, false, 0, SaveData::kLevelCount},
     // The game writes 0 to 2, but the review prompt has a rule for a larger count (it asks at
     // once and starts again from 0), so only a negative one is out of range.

@@ -23,6 +23,8 @@ class SaveData {
   static constexpr std::string_view levelTurnsData = "LevelTurnsData_";
   static constexpr std::string_view soundData = "SoundData";  // 0 on, 1 off
   static constexpr std::string_view LocData = "LocData";      // locale index
+  // 0 the board marks threats only when asked, 1 every enemy's marks all the time.
+  static constexpr std::string_view threatMarksData = "ThreatMarksData";
   // Last level entered, 1..50; 0 none.
   static constexpr std::string_view levelSelectionRecordData = "LevelSelectionRecordData";
   // Set once per run, so only the first start creates defaults.

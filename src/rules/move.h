@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "rules/direction.h"
 #include "rules/hero_skill_list.h"
@@ -33,16 +34,22 @@ class MoveList {
  public:
   static constexpr int kCapacity = 16 + 2 * kMaxCells;
 
-  void Add(Move move) { moves_[count_++] = move; }
+  void Add(Move move) { std::construct_at(&slots_.moves[count_++], move); }
   int Size() const { return count_; }
   bool Empty() const { return count_ == 0; }
-  const Move& operator[](int i) const { return moves_[i]; }
-  const Move* begin() const { return moves_.data(); }
-  const Move* end() const { return moves_.data() + count_; }
+  const Move& operator[](int i) const { return slots_.moves[i]; }
+  const Move* begin() const { return slots_.moves.data(); }
+  const Move* end() const { return slots_.moves.data() + count_; }
   bool Contains(Move move) const;
 
  private:
-  std::array<Move, kCapacity> moves_;
+  // Left unset until added: the list is made for every state a search expands, and setting all
+  // its places each time cost more than finding the moves.
+  union Slots {
+    Slots() {}
+    std::array<Move, kCapacity> moves;
+  };
+  Slots slots_;
   int count_ = 0;
 };
 

@@ -1,160 +1,141 @@
 #include "rules/solver.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
+#include "rules/challenges.h"
+#include "rules/move_graph.h"
 #include "rules/state_packer.h"
+#include "rules/state_store.h"
 #include "rules/turn.h"
 
 namespace skarnwell::rules {
 
 namespace {
 
-constexpr uint32_t kNoNode = 0xFFFFFFFF;
-
-// The states found so far, each packed once, with the move that first reached it.
-class StateStore {
+class Search {
  public:
-  StateStore(const StatePacker& packer, std::size_t maxStates)
-      : packer_(packer), words_(packer.Words()), maxStates_(maxStates) {
-    Rehash(1024);
-  }
+  Search(const Level& level, std::size_t maxStates)
+      : level_(level),
+        limit_(Challenges::ChallengeTurnsInLevelVerifier(level.levelNumber)),
+        packer_(level),
+        store_(packer_, std::max<std::size_t>(maxStates, 1)) {}
 
-  std::size_t Size() const { return parents_.size(); }
-  bool Full() const { return Size() >= maxStates_; }
-
-  // Adds the state unless it is known; its node, or kNoNode when it was known already.
-  uint32_t Add(const State& state, uint32_t parent, Move move) {
-    std::array<uint64_t, StatePacker::kMaxWords> key{};
-    packer_.Pack(state, key);
-    std::size_t slot = Hash(key.data()) & mask_;
-    while (slots_[slot] != kNoNode) {
-      if (std::equal(key.begin(), key.begin() + words_, KeyOf(slots_[slot]))) return kNoNode;
-      slot = (slot + 1) & mask_;
+  SolveReport Run() {
+    AddStart();
+    std::vector<uint32_t> layer{0};
+    for (int16_t turn = 0; !layer.empty() && !Finished(turn); ++turn) {
+      std::vector<uint32_t> next;
+      if (!ExpandLayer(layer, turn, next)) break;
+      layer = std::move(next);
     }
-    const auto node = static_cast<uint32_t>(Size());
-    slots_[slot] = node;
-    keys_.insert(keys_.end(), key.begin(), key.begin() + words_);
-    parents_.push_back(parent);
-    moves_.push_back(move);
-    if (Size() * 2 > slots_.size()) Rehash(slots_.size() * 2);
-    return node;
-  }
-
-  State StateOf(uint32_t node, int16_t turn) const {
-    return packer_.Unpack({KeyOf(node), static_cast<std::size_t>(words_)}, turn);
-  }
-
-  std::vector<Move> MovesTo(uint32_t node) const {
-    std::vector<Move> moves;
-    for (; parents_[node] != kNoNode; node = parents_[node]) moves.push_back(moves_[node]);
-    std::reverse(moves.begin(), moves.end());
-    return moves;
+    report_.states = store_.Size();
+    if (limit_ > 0 && !filledWithinLimit_) MeasureLostShare();
+    return std::move(report_);
   }
 
  private:
-  const uint64_t* KeyOf(uint32_t node) const { return keys_.data() + std::size_t(node) * words_; }
+  bool Done() const { return report_.fewestWithTreasure.has_value(); }
+  // The lost share needs every turn up to the limit: the states reached at the limit itself
+  // (from which only a skill that keeps the turn is left) count, and are lost.
+  bool Finished(int16_t turn) const { return Done() && turn > limit_; }
 
-  std::size_t Hash(const uint64_t* key) const {
-    uint64_t hash = 0x9E3779B97F4A7C15ull;
-    for (int i = 0; i < words_; ++i) {
-      hash ^= key[i];
-      hash *= 0xBF58476D1CE4E5B9ull;
-      hash ^= hash >> 31;
-    }
-    return static_cast<std::size_t>(hash);
+  void AddStart() {
+    store_.Add(level_.start, kNoNode, Move{});
+    turnOf_.push_back(0);
+    won_.push_back(false);
   }
 
-  void Rehash(std::size_t capacity) {
-    slots_.assign(capacity, kNoNode);
-    mask_ = capacity - 1;
-    for (uint32_t node = 0; node < Size(); ++node) {
-      std::size_t slot = Hash(KeyOf(node)) & mask_;
-      while (slots_[slot] != kNoNode) slot = (slot + 1) & mask_;
-      slots_[slot] = node;
-    }
-  }
-
-  const StatePacker& packer_;
-  int words_;
-  std::size_t maxStates_;
-  std::vector<uint64_t> keys_;
-  std::vector<uint32_t> parents_;
-  std::vector<Move> moves_;
-  std::vector<uint32_t> slots_;
-  std::size_t mask_ = 0;
-};
-
-struct Search {
-  const Level& level;
-  StateStore& store;
-  SolveReport& report;
-
-  bool Done() const { return report.fewestWithTreasure.has_value(); }
-
-  void NoteWin(const State& won, uint32_t node) {
-    if (!report.fewest) {
-      report.fewest = won.turn;
-      report.solution = store.MovesTo(node);
-    }
-    if (won.chest && !report.fewestWithTreasure) {
-      report.fewestWithTreasure = won.turn;
-      report.treasureSolution = store.MovesTo(node);
-    }
-  }
-
-  bool MidTurn(std::size_t node) const { return node < midTurn.size() && midTurn[node]; }
-
-  // Every successor of a state still in play; wins are noted, lost states dropped (only an undo
-  // leaves them). A skill that lets the turn go on is expanded at once within the same turn, and
-  // its node is skipped when its layer comes round.
-  void Expand(uint32_t node, int16_t turn) {
-    const State state = store.StateOf(node, turn);
-    if (state.outcome != Outcome::playing) return;
-    for (const Move& move : LegalMoves(level, state)) {
-      const TurnResult result = Step(level, state, move);
-      const Outcome outcome = result.state.outcome;
-      if (outcome != Outcome::playing && outcome != Outcome::won) continue;
-      const uint32_t added = store.Add(result.state, node, move);
-      if (added != kNoNode && outcome == Outcome::won) NoteWin(result.state, added);
-      if (Done() || store.Full()) return;
-      if (added != kNoNode && result.turnGoesOn) {
-        if (midTurn.size() <= added) midTurn.resize(added + 1, false);
-        midTurn[added] = true;
-        Expand(added, turn);
-        if (Done() || store.Full()) return;
+  // Expands the layer's nodes, and those a skill that keeps the turn adds to it; false when the
+  // store filled up first.
+  bool ExpandLayer(std::vector<uint32_t>& layer, int16_t turn, std::vector<uint32_t>& next) {
+    for (std::size_t i = 0; i < layer.size() && !Finished(turn); ++i) {
+      // A node a skill reached again within an earlier turn was moved there and expanded then.
+      if (turnOf_[layer[i]] != turn) continue;
+      Expand(layer[i], turn, layer, next);
+      if (store_.Full()) {
+        report_.stoppedAtLimit = !Done();
+        filledWithinLimit_ = turn <= limit_;
+        return false;
       }
     }
+    return true;
   }
 
-  std::vector<bool> midTurn;  // by node: reached by a skill within a turn
+  void Expand(uint32_t node, int16_t turn, std::vector<uint32_t>& layer,
+              std::vector<uint32_t>& next) {
+    const State state = store_.StateOf(node, turn);
+    const bool linked = turn < limit_;
+    if (linked) graph_.Begin(node);
+    for (const Move& move : LegalMoves(level_, state)) {
+      const TurnResult result = Step(level_, state, move);
+      const Outcome outcome = result.state.outcome;
+      if (outcome != Outcome::playing && outcome != Outcome::won) continue;
+      const StateStore::Added added = store_.Add(result.state, node, move);
+      if (linked) graph_.Link(added.node, result.turnGoesOn);
+      if (added.isNew) {
+        Keep(added.node, result, layer, next);
+      } else if (result.turnGoesOn && turnOf_[added.node] > turn) {
+        // Found first as the end of a turn, it is also reached within this one.
+        store_.Reparent(added.node, node, move);
+        turnOf_[added.node] = turn;
+        layer.push_back(added.node);
+      }
+      if (store_.Full()) return;
+    }
+  }
+
+  void Keep(uint32_t node, const TurnResult& result, std::vector<uint32_t>& layer,
+            std::vector<uint32_t>& next) {
+    turnOf_.push_back(result.state.turn);
+    const bool won = result.state.outcome == Outcome::won;
+    won_.push_back(won);
+    if (won) {
+      NoteWin(result.state, node);
+    } else {
+      (result.turnGoesOn ? layer : next).push_back(node);
+    }
+  }
+
+  void NoteWin(const State& won, uint32_t node) {
+    if (!report_.fewest) {
+      report_.fewest = won.turn;
+      report_.solution = store_.MovesTo(node);
+    }
+    if (won.chest && !report_.fewestWithTreasure) {
+      report_.fewestWithTreasure = won.turn;
+      report_.treasureSolution = store_.MovesTo(node);
+    }
+  }
+
+  void MeasureLostShare() {
+    const std::vector<uint8_t> turnsToWin = graph_.TurnsToWin(won_, store_.Size());
+    std::size_t inPlay = 0;
+    std::size_t lost = 0;
+    for (std::size_t node = 0; node < turnsToWin.size(); ++node) {
+      if (won_[node] || turnOf_[node] > limit_) continue;
+      ++inPlay;
+      if (turnsToWin[node] > limit_ - turnOf_[node]) ++lost;
+    }
+    report_.statesWithinLimit = inPlay;
+    report_.lostShare = inPlay > 0 ? double(lost) / double(inPlay) : 0.0;
+  }
+
+  const Level& level_;
+  const int limit_;
+  const StatePacker packer_;
+  StateStore store_;
+  MoveGraph graph_;
+  SolveReport report_;
+  std::vector<int16_t> turnOf_;     // by node: the earliest turn it is reached
+  std::vector<bool> won_;           // by node
+  bool filledWithinLimit_ = false;  // the turns up to the limit were not all searched
 };
 
 }  // namespace
 
 SolveReport Solve(const Level& level, std::size_t maxStates) {
-  const StatePacker packer(level);
-  StateStore store(packer, std::max<std::size_t>(maxStates, 1));
-  SolveReport report;
-  Search search{level, store, report, {}};
-  store.Add(level.start, kNoNode, Move{});
-  // Nodes are kept in the order found, so each turn's states follow the previous turn's.
-  std::size_t turnBegin = 0;
-  for (int16_t turn = 0; turnBegin < store.Size() && !search.Done(); ++turn) {
-    const std::size_t turnEnd = store.Size();
-    for (std::size_t node = turnBegin; node < turnEnd && !search.Done(); ++node) {
-      if (!search.MidTurn(node)) search.Expand(static_cast<uint32_t>(node), turn);
-      if (store.Full() && !search.Done()) {
-        report.stoppedAtLimit = true;
-        report.states = store.Size();
-        return report;
-      }
-    }
-    turnBegin = turnEnd;
-  }
-  report.states = store.Size();
-  return report;
+  return Search(level, maxStates).Run();
 }
 
 }  // namespace skarnwell::rules

@@ -122,7 +122,8 @@ void BuildSkillSelection(SceneObject& canvas, UIGameCanvas& registry,
   SceneObject& container = scene_kit::AnimatedWidgetChild(panel, "SkillSelectionButtonsContainer",
                                                           resources, "UISkillSelection");
   Picture(Decoration(container), "UI/SkillSelection/SkillSelectionButtonsContainer");
-  // A row of four above the skill button, at the bottom right.
+  // A row of four at the bottom right; the display's arrangement moves it where the board leaves
+  // room for the screen's shape (HudArrangement).
   constexpr float kButton = 64, kGap = 12;
   constexpr float kWidth = 4 * kButton + 5 * kGap;
   RectOf(container).SetAnchor({1, 0});

@@ -31,6 +31,7 @@
 #include "scenes/level_pieces_builder.h"
 #include "scenes/level_resources.h"
 #include "scenes/level_scene_parts.h"
+#include "scenes/level_threat_marks_builder.h"
 #include "turn/game_logic.h"
 
 namespace skarnwell {
@@ -119,6 +120,7 @@ void BuildLevelScene(platform::Scene& scene, const LevelDescription& level) {
   LinkGameLogic(parts);
   LinkBoard(parts);
   LinkInterface(parts);
+  BuildLevelThreatMarks(parts);
 }
 
 }  // namespace skarnwell

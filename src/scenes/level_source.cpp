@@ -20,16 +20,24 @@ std::string TwoDigits(int number) {
 
 }  // namespace
 
-std::string LevelSource::LevelFilePath(int levelNumber) {
-  if (levelNumber <= 0) return "levels/area0/level00.lvl";
+std::string LevelSource::PathInLevelsFolder(int levelNumber) {
+  if (levelNumber <= 0) return "area0/level00.lvl";
   const int area = (levelNumber - 1) / 10 + 1;
   const int position = (levelNumber - 1) % 10 + 1;
-  return "levels/area" + std::to_string(area) + "/level" + TwoDigits(position) + ".lvl";
+  return "area" + std::to_string(area) + "/level" + TwoDigits(position) + ".lvl";
+}
+
+std::string LevelSource::LevelFilePath(int levelNumber) {
+  return "levels/" + PathInLevelsFolder(levelNumber);
 }
 
 LevelSource LevelSource::FromDataDirectory(platform::FilePath dataDirectory) {
-  return LevelSource([dataDirectory = std::move(dataDirectory)](int levelNumber) {
-    return LoadLevelFile((dataDirectory / LevelFilePath(levelNumber)).String());
+  return FromLevelsFolder(dataDirectory / "levels");
+}
+
+LevelSource LevelSource::FromLevelsFolder(platform::FilePath levelsFolder) {
+  return LevelSource([levelsFolder = std::move(levelsFolder)](int levelNumber) {
+    return LoadLevelFile((levelsFolder / PathInLevelsFolder(levelNumber)).String());
   });
 }
 

@@ -11,7 +11,8 @@ namespace skarnwell {
 
 // Where the level scenes read their files. Levels are numbered as in level files: 1 to 50, and 0
 // for the test level "Area00Level00". The game reads data/levels/areaA/levelPP.lvl; the sim
-// command puts a file of its own in place of one level, tests hand in text directly.
+// command puts a file of its own in place of one level or reads another levels folder, tests
+// hand in text directly.
 class LevelSource {
  public:
   using Loader = std::function<LevelFileResult(int levelNumber)>;
@@ -22,6 +23,9 @@ class LevelSource {
   // The level files below `dataDirectory` (levels/area1/level01.lvl ...; the test level is
   // levels/area0/level00.lvl).
   static LevelSource FromDataDirectory(platform::FilePath dataDirectory);
+  // The level files of a folder laid out as data/levels is: area1/level01.lvl ... and
+  // area0/level00.lvl.
+  static LevelSource FromLevelsFolder(platform::FilePath levelsFolder);
   // Texts by level number, each parsed as `fileName`; other levels read as missing files.
   static LevelSource FromTexts(std::map<int, std::string> texts);
   // This source, but level `levelNumber` is read from `path`.
@@ -29,6 +33,8 @@ class LevelSource {
 
   // The path the game reads a level from, relative to the data directory.
   static std::string LevelFilePath(int levelNumber);
+  // The same path inside the levels folder ("area1/level01.lvl").
+  static std::string PathInLevelsFolder(int levelNumber);
 
   // Never empty of an answer: a source without a loader reports every level as missing.
   LevelFileResult Load(int levelNumber) const;

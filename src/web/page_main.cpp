@@ -96,6 +96,9 @@ WebApp& StartWebApp(int width, int height) {
       [&game](InputButton button) {
         skarnwell::KeyboardControls::HandleKey(game, skarnwell::GameKeyFor(button));
       },
+      [&game](InputButton button) {
+        skarnwell::KeyboardControls::HandleKeyRelease(game, skarnwell::GameKeyFor(button));
+      },
       SynthesisedClips(kData));
   if (!game.Scenes().LoadSceneNow("TitleScreen")) std::cerr << "the title screen has no scene\n";
   return app;

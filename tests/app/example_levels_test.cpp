@@ -1,4 +1,5 @@
-// The example levels the game ships are winnable with every medal: each has a solution script.
+// The three example levels the game first shipped (kept as fixtures) are winnable with every
+// medal: each has a solution script.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,8 +16,8 @@ TEST(ExampleLevels, EachIsWonWithAllThreeMedals) {
     std::ifstream script(sim_test::kFixtures + "solutions/" + name + ".commands");
     std::stringstream commands;
     commands << script.rdbuf();
-    const auto run = sim_test::RunScript(
-        std::string(SKARNWELL_DATA_DIR) + "/levels/area1/" + name + ".lvl", commands.str());
+    const auto run =
+        sim_test::RunScript(sim_test::kFixtures + "examples/" + name + ".lvl", commands.str());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto& won = run.Last();
     EXPECT_EQ(won["state"], "OnGoalState");

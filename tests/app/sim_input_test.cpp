@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -24,11 +26,8 @@ using sim_test::SimRun;
 const std::string kCorridor = kFixtures + "corridor.lvl";
 const std::string kWinCorridor = "swipe right\nswipe right\nswipe right\nswipe right\n";
 
-std::string ReadText(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+bool Has(const nlohmann::json& list, const std::string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
 }
 
 class SimInputTest : public ::testing::Test {
@@ -118,30 +117,78 @@ TEST_F(SimInputTest, ASaveThatIsASpecialFileIsLeftAsItIs) {
 
 // After the test level, or a level whose next one is missing, "play next" goes back to the
 // level selection; it used to wait for a scene that was never there.
+// Play next goes on to the next level when it can be played, and otherwise back to the level
+// selection instead of leaving the level with its input closed.
 TEST_F(SimInputTest, PlayNextWithNoNextLevelGoesBackToTheLevelSelection) {
   struct Case {
+    const char* what;
     int levelNumber;
+    std::map<int, std::string> levels;  // the levels folder; none: the game's own levels
     std::string nextScene;
   };
-  const std::string corridor = ReadText(kCorridor);
+  const std::string back = "LevelSelectionScreen";
+  const std::map<int, std::string> none;
   const Case cases[] = {
-      {0, "LevelSelectionScreen"},
-      {3, "LevelSelectionScreen"},  // data/levels has no level 4 yet
-      {2, "Area1Level3"},
+      {"the test level has no next level", 0, none, back},
+      {"level 2 goes on to level 3", 2, none, "Area1Level3"},
+      {"level 3 goes on to level 4", 3, none, "Area1Level4"},
+      {"level 4 not made yet", 3, {{5, sim_test::CorridorLevel(5)}}, back},
+      {"level 4 cannot be played", 3, {{4, "level 4\nboard\n"}}, back},
+      {"level 4 made", 3, {{4, sim_test::CorridorLevel(4)}}, "Area1Level4"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.levelNumber);
-    std::string text = corridor;
-    const std::size_t line = text.find("\nlevel ") + 1;
-    text.replace(line, text.find('\n', line) - line, "level " + std::to_string(c.levelNumber));
-    const std::string file = In("level" + std::to_string(c.levelNumber) + ".lvl");
-    std::ofstream(file) << text;
+    SCOPED_TRACE(c.what);
+    const test_support::TempFolder folder("skarnwell-next");
+    std::vector<std::string> extra;
+    if (!c.levels.empty()) extra = {"--levels", sim_test::WriteLevelsFolder(folder, c.levels)};
+    const std::string file =
+        folder.Write("played.lvl", sim_test::CorridorLevel(c.levelNumber)).string();
     // Level 2 opens its tutorial first; confirm closes it (elsewhere it does nothing).
-    SimRun run = RunScript(file, "key confirm\n" + kWinCorridor + "next\n");
+    SimRun run = RunScript(file, "key confirm\n" + kWinCorridor + "next\n", extra);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     ASSERT_FALSE(run.lines.empty());
     EXPECT_EQ(run.Last()["scene"], c.nextScene);
     EXPECT_FALSE(run.Last().contains("timeout"));
+    const std::string said = "No level after level " + std::to_string(c.levelNumber) +
+                             " to play; back to the level selection";
+    EXPECT_EQ(Has(run.Last()["log"], said), c.nextScene == back) << run.Last()["log"];
+  }
+}
+
+// A levels folder replaces data/levels for the level selection too; one that is not there is
+// refused before the game starts, rather than showing a game with no level made.
+TEST_F(SimInputTest, ALevelsFolderStandsInForTheGamesLevels) {
+  const test_support::TempFolder folder("skarnwell-levels");
+  const std::string levels = sim_test::WriteLevelsFolder(folder, {{1, sim_test::CorridorLevel(1)}});
+  const std::string start = "wait 6\npress TitleScreenButtonGameStart\n";
+  SimRun selection = sim_test::RunSimWith({"--levels", levels, "--set", "LevelFinishedData_1=1"},
+                                          start + "press LevelSelectionButtonLevel02\n");
+  ASSERT_EQ(selection.exitCode, 0) << selection.err;
+  EXPECT_TRUE(Has(selection.Last()["texts"], "Not made yet"));
+  EXPECT_EQ(selection.Last()["scene"], "LevelSelectionScreen") << "level 2 is not in the folder";
+
+  SimRun played =
+      sim_test::RunSimWith({"--levels", levels}, start + "press LevelSelectionButtonLevel01\n");
+  ASSERT_EQ(played.exitCode, 0) << played.err;
+  EXPECT_EQ(played.Last()["scene"], "Area1Level1");
+  EXPECT_EQ(played.Last()["enemies"][0]["cell"], "C02") << "the folder's level 1, not the game's";
+
+  struct Case {
+    std::string folder;
+    std::string message;
+  };
+  const std::string file = folder.Write("file", "").string();
+  for (const Case& c : {Case{In("missing"), In("missing") + ": no such folder"},
+                        Case{file, file + ": not a folder"}}) {
+    SCOPED_TRACE(c.folder);
+    for (const std::string& level : {std::string(), kCorridor}) {
+      std::vector<std::string> args{"--levels", c.folder};
+      if (!level.empty()) args.push_back(level);
+      SimRun run = sim_test::RunSimWith(args, "");
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_EQ(run.err, "skarnwell sim: --levels " + c.message + "\n");
+      EXPECT_TRUE(run.lines.empty());
+    }
   }
 }
 

@@ -71,9 +71,9 @@ TEST(SimPlay, TheLevelEndLeadsToReplayNextLevelAndLevelSelection) {
     const char* order;
     const char* scene;
   };
-  // The corridor plays as level 3 and data/levels has no level 4 yet: next goes back to the
-  // level selection (SimInputTest plays on into a next level that exists).
-  for (const Case& c : {Case{"replay", "Area1Level3"}, Case{"next", "LevelSelectionScreen"},
+  // The corridor plays as level 3, so next is level 4 (SimInputTest covers a next level that is
+  // missing or cannot be played).
+  for (const Case& c : {Case{"replay", "Area1Level3"}, Case{"next", "Area1Level4"},
                         Case{"menu", "LevelSelectionScreen"}}) {
     SCOPED_TRACE(c.order);
     SimRun run = RunScript(kFixtures + "corridor.lvl", win + c.order + "\n");

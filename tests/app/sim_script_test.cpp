@@ -33,8 +33,16 @@ TEST(SimScript, ReadsEveryKindOfLine) {
   ASSERT_TRUE(pick);
   EXPECT_EQ(pick->number, 4);
 
+  auto holdCell = ParseSimLine("hold C02", error);
+  ASSERT_TRUE(holdCell) << error;
+  EXPECT_EQ(holdCell->kind, SimCommand::Kind::Hold);
+  EXPECT_EQ(holdCell->cell, skarnwell::MovePositionsList::MovePointC02);
+  auto holdKey = ParseSimLine("hold threats", error);
+  ASSERT_TRUE(holdKey) << error;
+  EXPECT_EQ(holdKey->cell, skarnwell::MovePositionsList::MovePointDefault) << "the key, no cell";
+
   for (const char* plain : {"leave", "skills", "close-skills", "cancel", "undo", "pause", "resume",
-                            "replay", "menu", "next", "tutorial"}) {
+                            "replay", "menu", "next", "tutorial", "release"}) {
     auto command = ParseSimLine(plain, error);
     EXPECT_TRUE(command) << plain << ": " << error;
   }
@@ -67,6 +75,9 @@ TEST(SimScript, BadLinesSayWhatIsWrong) {
            Case{"key jump",
                 "key needs up, down, left, right, confirm, back, undo, pause or skills"},
            Case{"undo now", "undo takes no argument"},
+           Case{"hold", "hold needs a cell from A00 to E08 or threats, not ''"},
+           Case{"hold Tab", "hold needs a cell from A00 to E08 or threats, not 'Tab'"},
+           Case{"release C02", "release takes no argument"},
            Case{"tap C05 C06", "(one argument only)"},
        }) {
     std::string error;
@@ -105,6 +116,7 @@ TEST(SimOptions, RefusesBadCommandLines) {
   for (const Case& c : {
            Case{{"a.lvl", "b.lvl"}, "unexpected argument 'b.lvl'"},
            Case{{"a.lvl", "--save"}, "--save: missing value"},
+           Case{{"a.lvl", "--levels"}, "--levels: missing value"},
            Case{{"a.lvl", "--set", "SoundData"}, "expected KEY=VALUE"},
            Case{{"a.lvl", "--set", "Sound Data=1"}, "is not a valid key"},
            Case{{"a.lvl", "--set", "SoundData=99999999999"}, "is not a 32-bit integer"},

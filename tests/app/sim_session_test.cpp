@@ -24,10 +24,10 @@ TEST(SimSession, PrintsTheStartAndOneLinePerCommandWithKeysInOrder) {
   EXPECT_EQ(start["turn"], 0);
   EXPECT_EQ(start["saved"]["LevelSelectionRecordData"], 3);
   EXPECT_EQ(run.firstKeys,
-            (std::vector<std::string>{"n",        "cmd",   "scene",   "state",    "turn",
-                                      "limit",    "hero",  "enemies", "defeated", "goal",
-                                      "goalOpen", "chest", "sources", "spark",    "highlight",
-                                      "buttons",  "texts", "log",     "sounds",   "saved"}));
+            (std::vector<std::string>{
+                "n",         "cmd",      "scene",   "state",    "turn",  "limit",   "hero",
+                "enemies",   "defeated", "goal",    "goalOpen", "chest", "sources", "spark",
+                "highlight", "marks",    "buttons", "texts",    "log",   "sounds",  "saved"}));
   EXPECT_EQ(run.lines[1]["cmd"], "wait 1");
   EXPECT_EQ(run.lines[2]["n"], 2);
   EXPECT_TRUE(run.lines[2]["saved"].empty()) << "keys are reported once, when written";

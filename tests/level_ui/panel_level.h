@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/sim_level_loader.h"
+#include "app/sim_runner.h"
 #include "audio/audio_manager.h"
 #include "input/keyboard_controls.h"
 #include "input/user_input.h"
@@ -24,15 +25,7 @@
 
 namespace panel_test {
 
-// The corridor fixture of the sim tests with its level line changed.
-inline std::string CorridorLevel(int levelNumber) {
-  std::ifstream in(std::string(SKARNWELL_TEST_DATA_DIR) + "/app/fixtures/corridor.lvl");
-  std::string text, line;
-  while (std::getline(in, line)) {
-    text += (line.rfind("level ", 0) == 0 ? "level " + std::to_string(levelNumber) : line) + "\n";
-  }
-  return text;
-}
+using sim_test::CorridorLevel;
 
 class PanelLevel : public ::testing::Test {
  protected:

@@ -37,8 +37,8 @@ TEST(PanelsThroughSim, TheLevelEndOpensTheTutorialsThenPlaysTheNextLevel) {
   EXPECT_EQ(states[4], "OnGoalState");
   EXPECT_EQ(states[5], "OnTutorialState");
   EXPECT_EQ(states[6], "OnGoalState");
-  // There is no level 4 yet: playing on goes back to the level selection.
-  EXPECT_EQ(run.Last()["scene"], "LevelSelectionScreen");
+  // The corridor stands in for level 3 (SimInputTest covers a next level that cannot be played).
+  EXPECT_EQ(run.Last()["scene"], "Area1Level4");
 }
 
 TEST(PanelsThroughSim, LevelOneReadsTheStoryThenTheFirstTutorialThenPlays) {

@@ -11,6 +11,7 @@
 
 #include "app/sim_level_loader.h"
 #include "audio/audio_manager.h"
+#include "game_levels_through.h"
 #include "input/user_input.h"
 #include "platform/engine.h"
 #include "platform/label_layout.h"
@@ -72,6 +73,9 @@ const std::vector<ShownIn>& Dynamic() {
       {"Strings_UITutorials", Has("_TITLE_"), "UISTPanelTitle"},
       {"Strings_UITutorials", Has("_TEXT_"), "UISTPanelBody"},
       {"Strings_UIInterstitials", Starts("UIINTERSTITIAL_"), "UISIText"},
+      // The threat marks entry of the options says what is saved.
+      {"Strings_UITitleScreen", Starts("UITITLESCREEN_OPTIONS_THREATS_"),
+       "OptionsScreenThreatsText"},
       // The options' sub-menu shows the chosen entry's name and description.
       // The skill panel's tooltip shows the skill pointed at.
       {"Strings_UISkillSelection", Ends("_TITLE", "UISKILLSELECTION_SKILL"), "UISSTooltipTitle"},
@@ -180,8 +184,11 @@ TEST_F(TextFitTest, EveryStringFitsTheLabelThatShowsIt) {
     engine.Strings().LoadDirectory(SKARNWELL_DATA_DIR "/strings", errors);
     ASSERT_TRUE(errors.empty()) << errors.front();
     std::string error;
+    // The corridor as level 3 and nothing after it, so the level selection shows levels still
+    // to be made too.
     ASSERT_TRUE(skarnwell::LoadSimLevel(
-        engine, std::string(SKARNWELL_TEST_DATA_DIR) + "/app/fixtures/corridor.lvl", error))
+        engine, std::string(SKARNWELL_TEST_DATA_DIR) + "/app/fixtures/corridor.lvl",
+        test_support::GameLevelsThrough(3), error))
         << error;
     // A level, then the menu screens of the build list.
     std::vector<LabelBox> labels;

@@ -14,7 +14,10 @@
 
 #include "app/sim_runner.h"
 #include "kernel_json.h"
+#include "level_files.h"
+#include "marks_foretell.h"
 #include "rules/level_file.h"
+#include "rules/threat_marks.h"
 #include "rules/turn.h"
 #include "turn_history.h"
 
@@ -28,22 +31,6 @@ using rules::State;
 constexpr int kSeedsPerLevel = 5;
 constexpr int kCommandsPerWalk = 80;
 constexpr double kUndoChance = 0.2;
-
-// Every playable fixture level of the tests and every level the game ships.
-std::vector<std::string> LevelFiles() {
-  std::vector<std::string> files;
-  const auto add = [&](const fs::path& root, bool fixturesOnly) {
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-      if (entry.path().extension() != ".lvl") continue;
-      if (fixturesOnly && entry.path().parent_path().filename() != "fixtures") continue;
-      files.push_back(entry.path().string());
-    }
-  };
-  add(SKARNWELL_TEST_DATA_DIR, true);
-  add(fs::path(SKARNWELL_DATA_DIR) / "levels", false);
-  std::sort(files.begin(), files.end());
-  return files;
-}
 
 struct Walk {
   std::vector<std::string> commands;
@@ -125,7 +112,7 @@ std::string Joined(const std::vector<std::string>& commands, std::size_t count) 
 // The levels both sides can play, each a test of its own so they run side by side.
 std::vector<std::string> PlayableLevelFiles() {
   std::vector<std::string> files;
-  for (const std::string& file : LevelFiles()) {
+  for (const std::string& file : rules_test::LevelFiles()) {
     const LevelFileResult parsed = LoadLevelFile(file);
     if (PlayableFaults(parsed).empty()) files.push_back(file);
   }
@@ -151,6 +138,21 @@ std::vector<std::string> AllSkillsLearned() {
   return args;
 }
 
+// The marks the board shows with every enemy's threats on: the kernel's foretelling of `state`.
+nlohmann::json KernelMarks(const Level& level, const State& state) {
+  const auto cells = [](rules::CellSet set) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int c = 0; c < rules::kMaxCells; ++c) {
+      if (rules::Holds(set, static_cast<rules::Cell>(c))) {
+        list.push_back(rules_test::CellJson(static_cast<rules::Cell>(c)));
+      }
+    }
+    return list;
+  };
+  const rules::ThreatMarks marks = rules::ThreatMarksOf(level, state);
+  return {{"threats", cells(marks.all)}, {"deadly", cells(marks.deadlySteps)}};
+}
+
 class RulesAgreement : public testing::TestWithParam<std::string> {};
 
 TEST_P(RulesAgreement, KernelAndLevelSceneAgreeAfterEveryTurn) {
@@ -158,8 +160,9 @@ TEST_P(RulesAgreement, KernelAndLevelSceneAgreeAfterEveryTurn) {
   Level level = LevelOf(file);
   const bool skills = WalksWithSkills(file);
   level.learnedSkills = skills ? 4 : 0;
-  const std::vector<std::string> progress =
-      skills ? AllSkillsLearned() : std::vector<std::string>{};
+  std::vector<std::string> progress = skills ? AllSkillsLearned() : std::vector<std::string>{};
+  // Every enemy's threats shown all the time, so each line says what the board marks.
+  progress.insert(progress.end(), {"--set", "ThreatMarksData=1"});
   // The story and tutorial pages come first; the kernel's start is the first turn after them.
   const std::vector<std::string> pages = sim_test::OpeningPagesCommands(file);
   for (unsigned seed = 1; seed <= kSeedsPerLevel; ++seed) {
@@ -180,6 +183,12 @@ TEST_P(RulesAgreement, KernelAndLevelSceneAgreeAfterEveryTurn) {
                               << " of:\n"
                               << Joined(walk.commands, i + 1) << "game:   " << game.dump()
                               << "\nkernel: " << kernel.dump();
+      ASSERT_EQ(run.lines[pages.size() + i + 1]["marks"], KernelMarks(level, *walk.expected[i]))
+          << file << ", seed " << seed << ", the marks after command " << i + 1 << " of:\n"
+          << Joined(walk.commands, i + 1);
+      rules_test::ExpectMarksForetell(level, *walk.expected[i],
+                                      file + ", seed " + std::to_string(seed));
+      if (HasFatalFailure()) return;
     }
   }
 }

@@ -32,6 +32,26 @@ E  .  .  .  .  .  .  .  .  .
 end
 )";
 
+// A hero walled in by a sentinel that faces him, and a pedestal he can never open: the lines after
+// `level N`.
+inline constexpr const char* kWalledIn = R"(defeat 1
+goal C04
+treasure C02
+hero C00 facingRight
+board
+A  .  .  .  .  .  .  .  .  .
+
+B  .  .  .  .  .  .  .  .  .
+
+C  o--o--o--o--o  .  .  .  .
+
+D  .  .  .  .  .  .  .  .  .
+
+E  .  .  .  .  .  .  .  .  .
+end
+enemy enemyStaticDefense C01 facingLeft
+)";
+
 // The level of a few lines and a board. The loaders' check for what the game cannot play yet is
 // left out on purpose: the kernel plays every kind.
 inline skarnwell::rules::Level LevelOf(const std::string& lines, const char* board = kThreeRows) {

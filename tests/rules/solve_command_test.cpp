@@ -9,6 +9,7 @@
 
 #include "app/sim_runner.h"
 #include "app/solve_command.h"
+#include "rule_rows.h"
 #include "temp_folder.h"
 
 namespace {
@@ -95,9 +96,10 @@ TEST(SolveCommand, JsonLineKeysInOrder) {
   const auto answer = JsonLines(run.out).at(0);
   std::vector<std::string> keys;
   for (const auto& item : answer.items()) keys.push_back(item.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"file", "level", "winnable", "fewest",
-                                            "fewestWithTreasure", "allMedalsInOneRun", "limit",
-                                            "states", "seconds", "solution", "treasureSolution"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"file", "level", "winnable", "fewest", "fewestWithTreasure",
+                                      "allMedalsInOneRun", "limit", "states", "lostShare",
+                                      "luckShare", "seconds", "solution", "treasureSolution"}));
 }
 
 TEST(SolveCommand, TextSaysTheAnswersInWords) {
@@ -111,29 +113,10 @@ TEST(SolveCommand, TextSaysTheAnswersInWords) {
   }
 }
 
-// A hero walled in by a sentinel that faces him, and a pedestal he can never open.
-constexpr const char* kHopeless = R"(level 0
-defeat 1
-goal C04
-treasure C02
-hero C00 facingRight
-board
-A  .  .  .  .  .  .  .  .  .
-
-B  .  .  .  .  .  .  .  .  .
-
-C  o--o--o--o--o  .  .  .  .
-
-D  .  .  .  .  .  .  .  .  .
-
-E  .  .  .  .  .  .  .  .  .
-end
-enemy enemyStaticDefense C01 facingLeft
-)";
-
 TEST(SolveCommand, UnwinnableLevelExitsOneWithNullAnswers) {
   test_support::TempFolder folder("solve");
-  const std::string file = folder.Write("hopeless.lvl", kHopeless).string();
+  const std::string file =
+      folder.Write("hopeless.lvl", std::string("level 0\n") + rules_test::kWalledIn).string();
   const SolveRun run = Solve({file, "--json"});
   EXPECT_EQ(run.exitCode, 1) << run.err;
   const auto answer = JsonLines(run.out).at(0);
@@ -150,6 +133,40 @@ TEST(SolveCommand, SearchBeyondItsLimitStopsWithAMessage) {
             std::string::npos)
       << run.err;
   EXPECT_TRUE(JsonLines(run.out).at(0)["winnable"].is_null());
+}
+
+// Both wins come early on open ground, long before the challenge limit of 47 turns: a search
+// cut short after them still answers, but cannot say how many states are lost.
+TEST(SolveCommand, ALostShareCutShortIsUnknownAndSaidSo) {
+  test_support::TempFolder folder("solve");
+  const std::string file =
+      folder
+          .Write("open.lvl", std::string("level 50\ndefeat 1\ngoal D04\ntreasure B04\n"
+                                         "hero C00 facingRight\n") +
+                                 rules_test::kThreeRows + "enemy enemyStatic C02 facingLeft\n")
+          .string();
+  struct Row {
+    const char* maxStates;
+    int exitCode;
+    const char* message;  // on standard error; empty for none
+    bool lostShareKnown;
+  };
+  for (const Row& row :
+       {Row{"20", 1, "before it was done", false},
+        Row{"40", 0, "before the challenge limit: the lost share is unknown", false},
+        Row{"1000", 0, "", true}}) {
+    SCOPED_TRACE(row.maxStates);
+    const SolveRun run = Solve({file, "--json", "--max-states", row.maxStates});
+    EXPECT_EQ(run.exitCode, row.exitCode) << run.err;
+    if (*row.message) {
+      EXPECT_NE(run.err.find(row.message), std::string::npos) << run.err;
+    } else {
+      EXPECT_EQ(run.err, "");
+    }
+    const auto answer = JsonLines(run.out).at(0);
+    EXPECT_EQ(answer["lostShare"].is_number(), row.lostShareKnown) << answer.dump();
+    EXPECT_TRUE(answer["luckShare"].is_number());
+  }
 }
 
 TEST(SolveCommand, BadInputExitsTwoSayingWhereAndWhat) {
@@ -174,7 +191,8 @@ TEST(SolveCommand, BadInputExitsTwoSayingWhereAndWhat) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
   // A file name that is not UTF-8 still gives a JSON line.
-  const std::string odd = folder.Write("odd\xff.lvl", kHopeless).string();
+  const std::string odd =
+      folder.Write("odd\xff.lvl", std::string("level 0\n") + rules_test::kWalledIn).string();
   const SolveRun oddRun = Solve({odd, "--json"});
   EXPECT_EQ(oddRun.exitCode, 1) << oddRun.err;
   EXPECT_EQ(JsonLines(oddRun.out).at(0)["winnable"], false);

@@ -18,10 +18,11 @@ using skarnwell::UILevelSelectionScreen;
 using Sets = std::vector<std::pair<std::string, int>>;
 using Strings = std::vector<std::string>;
 
-// Every level made: a corridor of four cells, numbered as the level it stands for.
-skarnwell::LevelSource AllLevels() {
+// Levels 1 to `last` made (and the test level): a corridor of four cells each, numbered as the
+// level it stands for.
+skarnwell::LevelSource LevelsThrough(int last) {
   std::map<int, std::string> texts;
-  for (int level = 0; level <= 50; ++level) {
+  for (int level = 0; level <= last; ++level) {
     texts[level] = "level " + std::to_string(level) +
                    "\ndefeat 0\ngoal C03\ntreasure C01\nhero C00 facingRight\nboard\n"
                    "A  .  .  .  .  .  .  .  .  .\n\nB  .  .  .  .  .  .  .  .  .\n\n"
@@ -29,6 +30,10 @@ skarnwell::LevelSource AllLevels() {
                    "E  .  .  .  .  .  .  .  .  .\nend\n";
   }
   return skarnwell::LevelSource::FromTexts(std::move(texts));
+}
+
+skarnwell::LevelSource AllLevels() {
+  return LevelsThrough(50);
 }
 
 Sets Finished(int from, int to) {
@@ -240,24 +245,31 @@ TEST_F(LevelSelectionTest, OpeningALevelCoversTheScreenLoadsItAndComesBackToIt) 
 }
 
 TEST_F(LevelSelectionTest, ALevelNotMadeYetSaysSoAndCannotBeOpened) {
-  // The game's own files: the first levels of area 1 exist, the rest are still to come.
-  skarnwell::LevelSource partial = skarnwell::LevelSource::FromDataDirectory(SKARNWELL_DATA_DIR);
-  int firstMissing = 1;
-  while (skarnwell::LevelMade(partial, firstMissing)) ++firstMissing;
-  ASSERT_GT(firstMissing, 1);
-  ASSERT_LE(firstMissing, 10) << "all of area 1 made: nothing left to show here";
-  OpenLevelSelection(partial, Finished(1, firstMissing - 1));
-  EXPECT_EQ(Selection()->currentActivelevel, firstMissing);
-  EXPECT_EQ(Turns(firstMissing), "Not made yet");
-  EXPECT_EQ(Selected(), LevelButton(firstMissing - 1)) << "the highest made one is preselected";
-  const std::vector<int> open = OpenPositions();
-  EXPECT_EQ(open.back(), firstMissing - 1);
-  Press(LevelButton(firstMissing));
-  EXPECT_EQ(Scene(), "LevelSelectionScreen");
-  EXPECT_TRUE(skarnwell::UserInput::IsEnabled());
-  Selection()->LoadSelectedLevelScene(firstMissing);
-  Run(1);
-  EXPECT_EQ(Scene(), "LevelSelectionScreen") << "not even when asked directly";
+  struct Case {
+    int firstMissing;  // every level before it made and won
+    int area;          // the area shown, where it stands
+  };
+  // The first of an area missing: its area opens with no level to preselect.
+  for (const Case& c : {Case{4, 1}, Case{10, 1}, Case{14, 2}, Case{11, 2}}) {
+    SCOPED_TRACE(c.firstMissing);
+    NewRun(false);
+    OpenLevelSelection(LevelsThrough(c.firstMissing - 1), Finished(1, c.firstMissing - 1));
+    const int position = (c.firstMissing - 1) % 10 + 1;
+    EXPECT_EQ(Selection()->selectedArea, c.area);
+    EXPECT_EQ(Selection()->currentActivelevel, c.firstMissing);
+    EXPECT_EQ(Turns(position), "Not made yet");
+    EXPECT_EQ(Selected(), position > 1 ? LevelButton(position - 1) : "")
+        << "the highest made one is preselected";
+    std::vector<int> made;
+    for (int p = 1; p < position; ++p) made.push_back(p);
+    EXPECT_EQ(OpenPositions(), made);
+    Press(LevelButton(position));
+    EXPECT_EQ(Scene(), "LevelSelectionScreen");
+    EXPECT_TRUE(skarnwell::UserInput::IsEnabled());
+    Selection()->LoadSelectedLevelScene(position);
+    Run(1);
+    EXPECT_EQ(Scene(), "LevelSelectionScreen") << "not even when asked directly";
+  }
 }
 
 }  // namespace

@@ -56,11 +56,14 @@ class ScreensTest : public ::testing::Test {
   platform::Engine& Engine() { return *engine_; }
   platform::PersistentStore& Store() { return engine_->Store(); }
 
+  // The level files the game launches with, from now on (the game's own until then).
+  void UseLevels(skarnwell::LevelSource levels) { levels_ = std::move(levels); }
+
   // Launches the game at its title screen.
   void Launch(std::vector<std::pair<std::string, int>> sets = {}) {
     for (const auto& [key, value] : sets) Store().SetInt(key, value);
     std::string error;
-    ASSERT_TRUE(skarnwell::LoadGame(*engine_, error)) << error;
+    ASSERT_TRUE(skarnwell::LoadGame(*engine_, levels_, error)) << error;
     engine_->RunFrame();
   }
   // Launches and lets the start screens run out.
@@ -149,6 +152,7 @@ class ScreensTest : public ::testing::Test {
 
  private:
   std::unique_ptr<platform::Engine> engine_;
+  skarnwell::LevelSource levels_ = skarnwell::GameLevels();
   std::size_t heard_ = 0;
 };
 

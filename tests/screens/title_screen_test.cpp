@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game_levels_through.h"
 #include "platform/ui_rect.h"
 #include "screens_fixture.h"
 
@@ -13,9 +14,9 @@ namespace {
 using Strings = std::vector<std::string>;
 
 const Strings kTitleMenu{"TitleScreenButtonGameStart", "TitleScreenButtonOptions"};
-const Strings kOptionsMenu{"OptionsScreenButtonSound", "OptionsScreenButtonLanguage",
-                           "OptionsScreenButtonResetGame", "OptionsScreenButtonCredits",
-                           "OptionsBackButton"};
+const Strings kOptionsMenu{"OptionsScreenButtonSound",   "OptionsScreenButtonLanguage",
+                           "OptionsScreenButtonThreats", "OptionsScreenButtonResetGame",
+                           "OptionsScreenButtonCredits", "OptionsBackButton"};
 
 // Where a widget sits in its frame, comparable.
 std::pair<float, float> Place(const platform::SceneObject& object) {
@@ -159,10 +160,12 @@ TEST_F(OptionsTest, EverySubMenuOpensAndClosesByPointerAndByKeys) {
     EXPECT_EQ(TitleState(), TitleScreenStates::onOptionsScreen);
     EXPECT_EQ(Buttons(), kOptionsMenu);
   }
-  // The same with keys: down from nothing chooses the first entry, then each one in turn.
+  // The same with keys: down from nothing chooses the first entry, then each one in turn (the
+  // threat marks entry is a switch, with no sub-menu).
   Key(GameKey::Down);
   for (const SubMenu& subMenu : subMenus) {
     SCOPED_TRACE(std::string("keys: ") + subMenu.entry);
+    if (Selected() == "OptionsScreenButtonThreats") Key(GameKey::Down);
     EXPECT_EQ(Selected(), subMenu.entry);
     Key(GameKey::Confirm);
     EXPECT_EQ(TitleState(), subMenu.state);
@@ -242,6 +245,7 @@ TEST_F(OptionsTest, TheSoundMarkerSitsOnTheStoredChoice) {
 }
 
 TEST_F(OptionsTest, SpanishChosenShowsEveryScreenInSpanishAndIsKept) {
+  UseLevels(test_support::GameLevelsThrough(3));  // levels 4 on say they are still to be made
   LaunchToTitle();
   Press("TitleScreenButtonOptions");
   Press("OptionsScreenButtonLanguage");
@@ -276,9 +280,7 @@ TEST_F(OptionsTest, ResetWithYesForgetsEverythingAndWithNoKeepsIt) {
   EXPECT_EQ(Store().GetInt("LocData"), 1);
 
   // Yes, by keys: the no is preselected, so the player moves to the yes first.
-  Key(GameKey::Down);
-  Key(GameKey::Down);
-  Key(GameKey::Down);
+  for (int down = 0; down < 4; ++down) Key(GameKey::Down);
   ASSERT_EQ(Selected(), "OptionsScreenButtonResetGame");
   Key(GameKey::Confirm);
   EXPECT_EQ(Selected(), "OptionsScreenSubMenuButton_Reset_No");
@@ -294,6 +296,28 @@ TEST_F(OptionsTest, ResetWithYesForgetsEverythingAndWithNoKeepsIt) {
   EXPECT_TRUE(Shows("Start game"));
   EXPECT_FALSE(Store().HasKey("gameLaunchCountData")) << "the launch count goes too";
   EXPECT_EQ(Buttons(), kTitleMenu);
+}
+
+// The threat marks switch: off at first, each press saves the other choice and says it, in
+// either language, and a new run finds it as it was left.
+TEST_F(OptionsTest, ThreatMarksSwitchSavesAndSaysTheChoice) {
+  LaunchToTitle();
+  Press("TitleScreenButtonOptions");
+  EXPECT_TRUE(Shows("Threats: when held"));
+  EXPECT_EQ(Store().GetInt("ThreatMarksData"), 0);
+  Press("OptionsScreenButtonThreats");
+  EXPECT_EQ(Store().GetInt("ThreatMarksData"), 1);
+  EXPECT_TRUE(Shows("Threats: always"));
+  EXPECT_EQ(TitleState(), TitleScreenStates::onOptionsScreen) << "a switch opens no sub-menu";
+  Press("OptionsScreenButtonThreats");
+  EXPECT_EQ(Store().GetInt("ThreatMarksData"), 0);
+  EXPECT_TRUE(Shows("Threats: when held"));
+  Press("OptionsScreenButtonThreats");
+
+  NewRun();
+  LaunchToTitle({{"LocData", 1}});
+  Press("TitleScreenButtonOptions");
+  EXPECT_TRUE(Shows("Amenazas: siempre")) << "kept across runs, in Spanish";
 }
 
 // A hand-edited save: an unknown language leaves the game in the language it starts with.

@@ -30,6 +30,9 @@ std::optional<InputButton> ButtonBindings::ForPad(int padButton) {
       return InputButton::North;
     case SDL_CONTROLLER_BUTTON_START:
       return InputButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return InputButton::Shoulder;
     default:
       return std::nullopt;
   }

@@ -9,8 +9,11 @@
 
 namespace platform::sdl {
 
-EventPump::EventPump(Engine& engine, ButtonHandler onButton)
-    : engine_(engine), pointer_(engine), onButton_(std::move(onButton)) {}
+EventPump::EventPump(Engine& engine, ButtonHandler onButton, ButtonHandler onRelease)
+    : engine_(engine),
+      pointer_(engine),
+      onButton_(std::move(onButton)),
+      onRelease_(std::move(onRelease)) {}
 
 EventPump::~EventPump() {
   for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
@@ -53,12 +56,20 @@ void EventPump::Handle(const SDL_Event& event, Requests& requests) {
     case SDL_KEYDOWN:
       Key(event.key.keysym.sym, event.key.repeat != 0, requests);
       break;
+    case SDL_KEYUP:
+      KeyUp(event.key.keysym.sym);
+      break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
       PadDevice(event.cdevice.which, event.type == SDL_CONTROLLERDEVICEADDED);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
       if (auto button = ButtonBindings::ForPad(event.cbutton.button)) onButton_(*button);
+      break;
+    case SDL_CONTROLLERBUTTONUP:
+      if (auto button = ButtonBindings::ForPad(event.cbutton.button); button && onRelease_) {
+        onRelease_(*button);
+      }
       break;
     case SDL_CONTROLLERAXISMOTION:
       StickMotion(event.caxis.which, event.caxis.axis, event.caxis.value);
@@ -101,6 +112,10 @@ void EventPump::Key(int keyCode, bool repeat, Requests& requests) {
   } else if (auto button = ButtonBindings::ForKey(keyCode)) {
     onButton_(*button);
   }
+}
+
+void EventPump::KeyUp(int keyCode) {
+  if (auto button = ButtonBindings::ForKey(keyCode); button && onRelease_) onRelease_(*button);
 }
 
 void EventPump::StickMotion(int which, int axis, int value) {

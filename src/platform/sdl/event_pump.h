@@ -35,7 +35,8 @@ class EventPump {
     bool toggleFullscreen = false;
   };
 
-  EventPump(Engine& engine, ButtonHandler onButton);
+  // `onRelease` hears buttons let go (keys and controller buttons; the stick has none).
+  EventPump(Engine& engine, ButtonHandler onButton, ButtonHandler onRelease = {});
   EventPump(const EventPump&) = delete;
   EventPump& operator=(const EventPump&) = delete;
   ~EventPump();
@@ -52,12 +53,14 @@ class EventPump {
   void MouseButton(const SDL_MouseButtonEvent& event);
   void Finger(const SDL_TouchFingerEvent& event, TouchPhase phase);
   void Key(int keyCode, bool repeat, Requests& requests);
+  void KeyUp(int keyCode);
   void PadDevice(int which, bool added);
   void StickMotion(int which, int axis, int value);
 
   Engine& engine_;
   PointerInput pointer_;
   ButtonHandler onButton_;
+  ButtonHandler onRelease_;
   std::vector<_SDL_GameController*> pads_;
   std::map<int, StickDirections> sticks_;  // by controller
   bool helpVisible_ = false;

@@ -79,8 +79,9 @@ int SdlApp::Run() {
   StartSound();
   Renderer renderer(window.GetRenderer());
   if (!renderer.TextProblem().empty()) err_ << renderer.TextProblem() << "\n";
-  EventPump pump(engine_, options_.onButton ? options_.onButton
-                                            : EventPump::ButtonHandler([](InputButton) {}));
+  EventPump pump(
+      engine_, options_.onButton ? options_.onButton : EventPump::ButtonHandler([](InputButton) {}),
+      options_.onRelease);
   RunFrames(window, renderer, pump);
   // As a platform's preferences store does when the application quits: whatever was set since
   // the last save is kept too. A failure is logged (and shown by the log's echo).

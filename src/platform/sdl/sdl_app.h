@@ -28,6 +28,7 @@ class SdlApp {
     std::string title = "Skarnwell";
     std::vector<std::string> helpLines;  // what F1 shows
     EventPump::ButtonHandler onButton;
+    EventPump::ButtonHandler onRelease;       // a key or controller button let go
     int maxFrames = 0;                        // above 0: stop after that many frames (smoke tests)
     std::function<void()> onFirstFrameShown;  // e.g. to time start-up
     const Sprite* icon = nullptr;             // the window's picture on the desktop

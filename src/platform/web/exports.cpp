@@ -63,6 +63,10 @@ SKARNWELL_EXPORT(skarnwell_key) void skarnwell_key(int length) {
   app->Key(TextIn(length));
 }
 
+SKARNWELL_EXPORT(skarnwell_key_release) void skarnwell_key_release(int length) {
+  app->KeyRelease(TextIn(length));
+}
+
 SKARNWELL_EXPORT(skarnwell_frame) void skarnwell_frame(double seconds) {
   app->Frame(seconds);
 }

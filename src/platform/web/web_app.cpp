@@ -7,10 +7,11 @@
 namespace platform::web {
 
 WebApp::WebApp(std::unique_ptr<Engine> engine, HostClock& clock, ButtonHandler onButton,
-               WebAudio::ClipSource clips)
+               ButtonHandler onRelease, WebAudio::ClipSource clips)
     : engine_(std::move(engine)),
       clock_(clock),
       onButton_(std::move(onButton)),
+      onRelease_(std::move(onRelease)),
       pointer_(*engine_) {
   auto audio = std::make_unique<WebAudio>(std::move(clips));
   audio_ = audio.get();
@@ -41,6 +42,10 @@ void WebApp::FingerEvent(long long finger, TouchPhase phase, float x, float y) {
 
 void WebApp::Key(std::string_view name) {
   if (auto button = ButtonForKeyName(name)) onButton_(*button);
+}
+
+void WebApp::KeyRelease(std::string_view name) {
+  if (auto button = ButtonForKeyName(name)) onRelease_(*button);
 }
 
 void WebApp::Frame(double seconds) {

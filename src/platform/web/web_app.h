@@ -22,9 +22,10 @@ class WebApp {
   using ButtonHandler = std::function<void(InputButton)>;
   enum class Mouse { Move, Down, Up };
 
-  // `clock` is the engine's; the audio backend is made from `clips`.
+  // `clock` is the engine's; `onRelease` hears keys let go; the audio backend is made from
+  // `clips`.
   WebApp(std::unique_ptr<Engine> engine, HostClock& clock, ButtonHandler onButton,
-         WebAudio::ClipSource clips);
+         ButtonHandler onRelease, WebAudio::ClipSource clips);
 
   Engine& GetEngine() { return *engine_; }
   DrawBuffer& Drawing() { return drawing_; }
@@ -36,6 +37,7 @@ class WebApp {
   void FingerEvent(long long finger, TouchPhase phase, float x, float y);
   // A key by SDL's name for it (see platform/key_bindings.h).
   void Key(std::string_view name);
+  void KeyRelease(std::string_view name);
   void Frame(double seconds);
 
  private:
@@ -44,6 +46,7 @@ class WebApp {
   std::unique_ptr<Engine> engine_;
   HostClock& clock_;
   ButtonHandler onButton_;
+  ButtonHandler onRelease_;
   WebAudio* audio_;  // the engine's audio system owns it
   PointerInput pointer_;
   DrawBuffer drawing_;

@@ -134,6 +134,22 @@ void BuildHeader(SceneObject& canvas, UILevelSelectionScreen& screen,
   screen.levelSelectionBackButton = &back;
 }
 
+// Where the area number and "- n" stand so that "3 - 7" reads as one line with one space on
+// either side of the dash, centred on the plate. Widths are DejaVu Sans' at the plates' type size
+// (0.7 of a 22-unit row): a digit about 9.8 units, a space 4.9, the dash 5.6.
+struct PlateLine {
+  float areaX;
+  float levelX;
+};
+
+PlateLine PlateLineFor(int position) {
+  constexpr float kDigit = 9.8f, kSpace = 4.9f, kDash = 5.6f;
+  const float digits = position >= 10 ? 2 : 1;
+  const float level = kDash + kSpace + kDigit * digits;
+  const float left = -(kDigit + kSpace + level) / 2;
+  return {left + kDigit / 2, left + kDigit + kSpace + level / 2};
+}
+
 // Child 0 area number, 1 level number, 2 turns, 3 medals, last the selectable button.
 SceneObject& LevelButton(SceneObject& menu, int position, UILevelSelectionScreen& screen,
                          const LevelResources& resources) {
@@ -146,9 +162,13 @@ SceneObject& LevelButton(SceneObject& menu, int position, UILevelSelectionScreen
   look.buttonBackground = &container;
   look.buttonAnimator = PlayerOf(container);
   look.selectedSpecialButtonColor = {1, 1, 1, 1};
-  // Area and level over the medals, the turns under them: "3 - 7", "07 / 12".
-  look.buttonAreaText = PlateText(container, "ButtonAreaText", {-20, 14}, {28, 22}, resources);
-  look.buttonLevelText = PlateText(container, "ButtonLevelText", {16, 14}, {40, 22}, resources);
+  // Area and level over the medals, the turns under them: "3 - 7", "07 / 12". The two labels
+  // centre their words, so they are placed to read as one line centred on the plate.
+  const PlateLine line = PlateLineFor(position);
+  look.buttonAreaText =
+      PlateText(container, "ButtonAreaText", {line.areaX, 14}, {28, 22}, resources);
+  look.buttonLevelText =
+      PlateText(container, "ButtonLevelText", {line.levelX, 14}, {40, 22}, resources);
   look.buttonLevelText->SetText("- " + std::to_string(position));
   look.buttonTurnsText = PlateText(container, "ButtonTurnsText", {0, -36}, {104, 18}, resources);
   SceneObject& medals = Frame(container, "ButtonMedals");

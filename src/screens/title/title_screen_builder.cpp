@@ -46,6 +46,8 @@ constexpr platform::Color kDim{0.04f, 0.05f, 0.1f, 0.7f};
 constexpr platform::Color kClear{1, 1, 1, 0};
 constexpr Vector2 kEntry{240, menu_kit::kMenuEntryHeight};
 constexpr float kEntryStep = 50;
+// Five entries fit the options' panel between its top and the divider at this step.
+constexpr float kOptionsEntryStep = 46;
 constexpr const char* kBackIcon = "UI/TitleScreen/IconBack";
 
 using Direction = platform::NavigationDirection;
@@ -206,25 +208,33 @@ void BuildOptions(SceneObject& canvas, UITitleScreen& title, const LevelResource
          resources);
   title.optionsScreenControlsContainer = &panel;
 
-  SceneObject& menu = Place(Frame(options, "OptionsScreenMenu"), {0.5f, 0.5f}, {0, -4},
-                            {260, kEntry.y + 3 * kEntryStep});
-  const char* entries[][2] = {{"OptionsScreenButtonSound", "UITITLESCREEN_OPTIONS_SOUND"},
-                              {"OptionsScreenButtonLanguage", "UITITLESCREEN_OPTIONS_LANGUAGE"},
-                              {"OptionsScreenButtonResetGame", "UITITLESCREEN_OPTIONS_RESETGAME"},
-                              {"OptionsScreenButtonCredits", "UITITLESCREEN_OPTIONS_CREDITS"}};
+  SceneObject& menu = Place(Frame(options, "OptionsScreenMenu"), {0.5f, 0.5f}, {0, -6},
+                            {260, kEntry.y + 4 * kOptionsEntryStep});
+  // The threat marks entry is a switch: its words say what is saved (ShowThreatMarksOption).
+  const char* entries[][2] = {
+      {"OptionsScreenButtonSound", "UITITLESCREEN_OPTIONS_SOUND"},
+      {"OptionsScreenButtonLanguage", "UITITLESCREEN_OPTIONS_LANGUAGE"},
+      {UITitleScreen::kThreatMarksEntry, "UITITLESCREEN_OPTIONS_THREATS_ASKED"},
+      {"OptionsScreenButtonResetGame", "UITITLESCREEN_OPTIONS_RESETGAME"},
+      {"OptionsScreenButtonCredits", "UITITLESCREEN_OPTIONS_CREDITS"}};
   float row = 0;
   for (const auto& [name, key] : entries) {
     SceneObject& button = menu_kit::MenuButton(menu, name, resources, kTable, key);
-    Place(button, {0.5f, 1}, {0, -kEntry.y / 2 - row++ * kEntryStep}, kEntry);
+    Place(button, {0.5f, 1}, {0, -kEntry.y / 2 - row++ * kOptionsEntryStep}, kEntry);
   }
+  // Named apart from the other entries' words, which are bound to a key once.
+  menu.FindChild(UITitleScreen::kThreatMarksEntry)
+      ->FindChild("ButtonText")
+      ->SetName(UITitleScreen::kThreatMarksText);
   LinkColumn(menu);
   auto bind = [&menu](std::size_t index, auto handler) {
     menu.Child(index)->GetComponent<platform::Button>()->AddClickHandler(handler);
   };
   bind(0, [&title] { title.OptionsSubMenuSound(true); });
   bind(1, [&title] { title.OptionsSubMenuLanguage(true); });
-  bind(2, [&title] { title.OptionsSubMenuResetGame(true); });
-  bind(3, [&title] { title.OptionsSubMenuCredits(true); });
+  bind(2, [&title] { title.OptionThreatMarksToggle(); });
+  bind(3, [&title] { title.OptionsSubMenuResetGame(true); });
+  bind(4, [&title] { title.OptionsSubMenuCredits(true); });
   title.optionsScreenMenu = &menu;
 
   SceneObject& back = menu_kit::CornerButton(options, "OptionsBackButton", resources, kBackIcon);

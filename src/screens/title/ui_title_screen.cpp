@@ -335,6 +335,7 @@ platform::Sequence UITitleScreen::showOptionsScreen(bool pressedVerifier) {
   UserInput::userInputState = UserInputStates::userInputDisable;
   MenuButtonsDeactivate(titleScreenMenu);
   OptionsScreenUISetUp();
+  ShowThreatMarksOption();
   MenuButtonsSetUp(optionsScreenMenu);
   ButtonsCornerSetUp(optionsBackButton);
   UpdateOptionsMenu();
@@ -574,6 +575,27 @@ void UITitleScreen::OptionSubMenuSoundOff() {
   if (audioManager != nullptr) audioManager->StopTracks();
   OptionsSubMenuButtonSelected(optionsScreenSubMenuSound, 1);
   StartSavingIndicator();
+}
+
+void UITitleScreen::OptionThreatMarksToggle() {
+  if (!InputEnabled()) return;
+  platform::PersistentStore& store = GetEngine().Store();
+  const bool always = SaveData::StoredValue(store, SaveData::threatMarksData) == 1;
+  store.SetInt(SaveData::threatMarksData, always ? 0 : 1);
+  SaveData::SavePlayerPrefs(store);
+  ShowThreatMarksOption();
+  PlaySound("UI_MainButton_Selected", 0);
+  StartSavingIndicator();
+}
+
+void UITitleScreen::ShowThreatMarksOption() {
+  SceneObject* entry =
+      optionsScreenMenu != nullptr ? optionsScreenMenu->FindChild(kThreatMarksEntry) : nullptr;
+  auto* look = platform::ComponentOf<UIGeneralButton>(entry);
+  if (look == nullptr || look->buttonText == nullptr) return;
+  const bool always = SaveData::StoredValue(GetEngine().Store(), SaveData::threatMarksData) == 1;
+  look->buttonText->Bind(std::string(kStringTable), always ? "UITITLESCREEN_OPTIONS_THREATS_ALWAYS"
+                                                           : "UITITLESCREEN_OPTIONS_THREATS_ASKED");
 }
 
 void UITitleScreen::OptionSubMenuLanguageChange(int languageIndex) {

@@ -26,6 +26,8 @@ class UIReviewRequest_Android;
 class UITitleScreen : public MenuScreen {
  public:
   static constexpr const char* kStringTable = "Strings_UITitleScreen";
+  static constexpr const char* kThreatMarksEntry = "OptionsScreenButtonThreats";
+  static constexpr const char* kThreatMarksText = "OptionsScreenThreatsText";
 
   TitleScreenStates titleScreenState = TitleScreenStates::onTitleScreenStartScreen;
   platform::Canvas* uICanvas = nullptr;
@@ -92,6 +94,11 @@ class UITitleScreen : public MenuScreen {
   void OptionSubMenuSoundOn(bool onClickVerifier);
   void OptionSubMenuSoundOff();
   void OptionSubMenuLanguageChange(int languageIndex);
+  // The threat marks entry: each click switches between marks when asked and marks all the
+  // time, saved at once.
+  void OptionThreatMarksToggle();
+  // The entry's words say what is saved now.
+  void ShowThreatMarksOption();
   void OptionSubMenuResetGameVerify(bool onClickVerifier);
   void OptionSubMenuResetGameCancel(bool onClickVerifier);
   void UITitleScreenButtonSelectionVerifier();

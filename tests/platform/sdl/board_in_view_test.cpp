@@ -15,7 +15,9 @@
 
 #include "app/sim_level_loader.h"
 #include "app/sim_snapshot.h"
+#include "hero/hero.h"
 #include "level_ui/ui_game_scene.h"
+#include "menus/ui_game_canvas.h"
 #include "platform/camera.h"
 #include "platform/localization.h"
 #include "platform/resources.h"
@@ -149,6 +151,34 @@ TEST_P(BoardInView, EveryCellTheGoalAndTheChestShowClearOfTheDisplay) {
   const float longSide = static_cast<float>(std::max(screen_->Width(), screen_->Height()));
   const float least = longSide >= 1.9f * shortSide ? 44 * shortSide / 390 : 56;
   for (const Rect& button : buttons) EXPECT_GE(button.height, least);
+}
+
+// The open skill panel's row of skills and its close button stand clear of every cell: the row is
+// drawn in a band the board leaves free, so each cell's middle looks the same without it.
+TEST_P(BoardInView, TheOpenSkillPanelLeavesEveryCellInView) {
+  hud_->hero->InputSpecialSkillUIActivate();
+  engine_.RunFor(1);
+  const auto* canvas = engine_.FindComponent<skarnwell::UIGameCanvas>("UIGameCanvas");
+  platform::SceneObject* panel = canvas->UISkillSelection;
+  ASSERT_TRUE(panel->ActiveInHierarchy()) << "the panel opened";
+  platform::SceneObject* row = panel->FindChild("SkillSelectionButtonsContainer");
+  platform::SceneObject* close = panel->FindChild("UISSButtonClose");
+  const Rect rowBox = row->GetComponent<platform::RectTransform>()->ScreenRect();
+  const Rect closeBox = close->GetComponent<platform::RectTransform>()->ScreenRect();
+  EXPECT_TRUE(InsideScreen(rowBox));
+  EXPECT_TRUE(InsideScreen(closeBox));
+  const std::vector<std::uint32_t> open = DrawAndCapture();
+  row->SetActive(false);
+  close->SetActive(false);
+  const std::vector<std::uint32_t> dimOnly = DrawAndCapture();
+  for (const platform::SceneObject* floor : Floors()) {
+    SCOPED_TRACE(floor->Parent()->Parent()->Name());
+    const Rect tile = OnScreen(*floor);
+    EXPECT_FALSE(Overlaps(tile, rowBox));
+    EXPECT_FALSE(Overlaps(tile, closeBox));
+    const Vector2 middle{tile.x + tile.width / 2, tile.y + tile.height / 2};
+    EXPECT_EQ(At(open, middle), At(dimOnly, middle)) << "the skill row covers the cell";
+  }
 }
 
 // The level banner and an alert, in both languages, stay off the board and keep their words

@@ -36,7 +36,7 @@ TEST(ButtonBindingsTest, EveryBoundKeyReachesItsButtonByName) {
       {SDLK_u, InputButton::West},
       {SDLK_z, InputButton::West},
       {SDLK_s, InputButton::North},
-      {SDLK_TAB, InputButton::North},
+      {SDLK_TAB, InputButton::Shoulder},
       {SDLK_p, InputButton::Start},
       {SDLK_F1, std::nullopt},
       {SDLK_x, std::nullopt},

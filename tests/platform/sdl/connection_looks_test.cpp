@@ -24,12 +24,8 @@ using platform::Vector2;
 class ConnectionLooksTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    sdl_test::UseHeadlessDrivers();
     std::string error;
-    ASSERT_TRUE(context_.Start(error)) << error;
-    ASSERT_TRUE(screen_.Ready());
-    engine_.GetScreen() = {screen_.Width(), screen_.Height()};
-    engine_.GetResources().SetPixelsWanted(true);
+    ASSERT_TRUE(sdl_test::StartDrawing(context_, screen_, engine_, error)) << error;
     ASSERT_TRUE(skarnwell::LoadSimLevel(
         engine_, SKARNWELL_TEST_DATA_DIR "/board/fixtures/connections.lvl", error))
         << error;

@@ -192,7 +192,7 @@ TEST_F(SdlEventPumpTest, ArrowKeyStepsTheHero) {
 
 TEST_F(SdlEventPumpTest, KeysAndPadButtonsMeanTheSameAction) {
   EventPump pump(engine_, [this](InputButton button) { buttons_.push_back(button); });
-  for (SDL_Keycode code : {SDLK_z, SDLK_TAB, SDLK_SPACE, SDLK_ESCAPE, SDLK_p, SDLK_F1}) {
+  for (SDL_Keycode code : {SDLK_z, SDLK_s, SDLK_SPACE, SDLK_ESCAPE, SDLK_p, SDLK_F1}) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = code;
@@ -211,6 +211,36 @@ TEST_F(SdlEventPumpTest, KeysAndPadButtonsMeanTheSameAction) {
   EXPECT_EQ(skarnwell::GameKeyFor(InputButton::West), skarnwell::GameKey::Undo);
   EXPECT_EQ(skarnwell::GameKeyFor(InputButton::North), skarnwell::GameKey::Skills);
   EXPECT_EQ(skarnwell::GameKeyFor(InputButton::Start), skarnwell::GameKey::Pause);
+}
+
+// The threat key is read while held: Tab and either shoulder button say when they go down and
+// when they come up.
+TEST_F(SdlEventPumpTest, TabAndTheShouldersAreHeldAndLetGo) {
+  std::vector<std::pair<InputButton, bool>> heard;
+  EventPump pump(
+      engine_, [&heard](InputButton button) { heard.emplace_back(button, true); },
+      [&heard](InputButton button) { heard.emplace_back(button, false); });
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event key{};
+    key.type = type;
+    key.key.keysym.sym = SDLK_TAB;
+    Push(key);
+  }
+  for (Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
+    for (Uint8 button : {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER}) {
+      SDL_Event pad{};
+      pad.type = type;
+      pad.cbutton.button = button;
+      Push(pad);
+    }
+  }
+  pump.Poll();
+  const std::vector<std::pair<InputButton, bool>> expected{
+      {InputButton::Shoulder, true},  {InputButton::Shoulder, false},
+      {InputButton::Shoulder, true},  {InputButton::Shoulder, true},
+      {InputButton::Shoulder, false}, {InputButton::Shoulder, false}};
+  EXPECT_EQ(heard, expected);
+  EXPECT_EQ(skarnwell::GameKeyFor(InputButton::Shoulder), skarnwell::GameKey::Threats);
 }
 
 TEST_F(SdlEventPumpTest, FingersBecomeTouchesInPixelsWithYUp) {

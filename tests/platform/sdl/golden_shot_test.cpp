@@ -29,7 +29,8 @@ constexpr double kDifferingShare = 0.002;
 
 struct GoldenCase {
   const char* name;
-  const char* level;     // under data/levels; empty: the game from its title screen
+  // Under data/levels, or a fixture as "tests/..."; empty: the game from its title screen.
+  const char* level;
   const char* commands;  // sim lines, may be empty
   const char* at;        // seconds of game time
 };
@@ -37,8 +38,9 @@ struct GoldenCase {
 const GoldenCase kGoldenCases[] = {
     // Level 1 opens on the first page of the story.
     {"area1-level01-start", "area1/level01.lvl", "", "4"},
-    // The tutorial closed, then one step.
-    {"area1-level02-after-a-step", "area1/level02.lvl", "key confirm\nswipe right\n", "8"},
+    // The first example level 2 (kept as a fixture): the tutorial closed, then one step.
+    {"area1-level02-after-a-step", "tests/app/fixtures/examples/level02.lvl",
+     "key confirm\nswipe right\n", "8"},
     // Level 1 won with all three medals after the story and the tutorial: the level-end menu.
     {"area1-level01-won", "area1/level01.lvl",
      "wait 3\nkey confirm\nkey confirm\nkey confirm\nkey confirm\nkey confirm\n"
@@ -91,8 +93,11 @@ TEST_P(GoldenShot, MatchesTheReviewedPicture) {
   std::ostringstream out, err;
   std::vector<std::string> args{"--out",           shot.string(), "--commands",
                                 commands.string(), "--at",        c.at};
-  if (*c.level != '\0')
-    args.insert(args.begin(), std::string(SKARNWELL_DATA_DIR) + "/levels/" + c.level);
+  const std::string level = c.level;
+  if (level.starts_with("tests/"))
+    args.insert(args.begin(), std::string(SKARNWELL_TEST_DATA_DIR) + level.substr(5));
+  else if (!level.empty())
+    args.insert(args.begin(), std::string(SKARNWELL_DATA_DIR) + "/levels/" + level);
   ASSERT_EQ(skarnwell::RunShot(args, out, err), 0) << err.str();
   const fs::path golden =
       fs::path(SKARNWELL_TEST_DATA_DIR) / "platform/sdl/golden" / (std::string(c.name) + ".png");

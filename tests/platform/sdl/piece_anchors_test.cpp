@@ -25,12 +25,8 @@ using platform::Vector2;
 class PieceAnchorsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    sdl_test::UseHeadlessDrivers();
     std::string error;
-    ASSERT_TRUE(context_.Start(error)) << error;
-    ASSERT_TRUE(screen_.Ready());
-    engine_.GetScreen() = {screen_.Width(), screen_.Height()};
-    engine_.GetResources().SetPixelsWanted(true);
+    ASSERT_TRUE(sdl_test::StartDrawing(context_, screen_, engine_, error)) << error;
     ASSERT_TRUE(skarnwell::LoadSimLevel(
         engine_, SKARNWELL_TEST_DATA_DIR "/camera/fixtures/full_board.lvl", error))
         << error;

@@ -148,14 +148,15 @@ std::vector<platform::SceneObject*> ObjectsWith(Engine& engine) {
 // Level 1 with its art as the window draws it, three seconds in. The heads-up display's buttons
 // show pictures, not flat blocks, and no interface image, on the screen or on a cell, hides the
 // board: each cell's middle looks as it does with every canvas switched off.
-// Level 3 opens with neither a story page nor a tutorial over the board.
+// The first example level 3 (kept as a fixture) opens with neither a story page nor a tutorial over
+// the board.
 TEST_F(SdlRendererTest, ALevelShowsItsButtonsAndLeavesTheBoardInSight) {
   Engine engine;
   engine.GetScreen() = {surface_->w, surface_->h};
   engine.GetResources().SetPixelsWanted(true);
   std::string error;
-  ASSERT_TRUE(
-      skarnwell::LoadSimLevel(engine, SKARNWELL_DATA_DIR "/levels/area1/level03.lvl", error))
+  ASSERT_TRUE(skarnwell::LoadSimLevel(
+      engine, SKARNWELL_TEST_DATA_DIR "/app/fixtures/examples/level03.lvl", error))
       << error;
   engine.RunFor(3);
   ASSERT_TRUE(skarnwell::GameAcceptsInput(engine));

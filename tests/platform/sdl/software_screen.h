@@ -5,9 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+#include <string>
+
 #include "platform/engine.h"
 #include "platform/math.h"
+#include "platform/resources.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_context.h"
+#include "sdl_test_support.h"
 
 namespace sdl_test {
 
@@ -58,5 +63,20 @@ class SoftwareScreen {
   SDL_Surface* surface_;
   SDL_Renderer* renderer_;
 };
+
+// SDL with its dummy drivers, and the engine sized to the screen and keeping sprites' pixels, so
+// a level can be drawn onto `screen`. False, with what failed in `error`, when it cannot.
+inline bool StartDrawing(platform::sdl::SdlContext& context, const SoftwareScreen& screen,
+                         platform::Engine& engine, std::string& error) {
+  UseHeadlessDrivers();
+  if (!context.Start(error)) return false;
+  if (!screen.Ready()) {
+    error = "no software renderer";
+    return false;
+  }
+  engine.GetScreen() = {screen.Width(), screen.Height()};
+  engine.GetResources().SetPixelsWanted(true);
+  return true;
+}
 
 }  // namespace sdl_test

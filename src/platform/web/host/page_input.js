@@ -31,6 +31,7 @@ export class PageInput {
       canvas.addEventListener(type, (event) => this.pointer(event), { passive: false });
     }
     window.addEventListener('keydown', (event) => this.key(event));
+    window.addEventListener('keyup', (event) => this.keyUp(event));
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   }
 
@@ -79,6 +80,14 @@ export class PageInput {
     // The desktop acts on a key's first press only.
     if (event.repeat) return;
     this.queue.push(() => this.game.call('skarnwell_key', name));
+  }
+
+  // Held keys (Tab shows every enemy's threats while held) are told when let go.
+  keyUp(event) {
+    const name = keyName(event);
+    if (!name) return;
+    event.preventDefault();
+    this.queue.push(() => this.game.call('skarnwell_key_release', name));
   }
 
   // Hands the queued input to the game; call right before its frame.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "rules/state.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace skarnwell {
+
+class GameLogic;
+
+// The level scene as the rules kernel sees it between two orders: where the hero and every enemy
+// stand, the sources and chest taken, the tally and the turn. Enemies and sources keep the order
+// in which the scene registered them, which is the level file's.
+rules::State BoardStateOf(platform::Engine& engine, const GameLogic& gameLogic);
+
+}  // namespace skarnwell
