@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and testing Skarnwell needs, if any are missing.
-# With --web, the browser build's packages instead (tools/web.sh).
+# With --web, the browser build's packages instead (tools/web.sh); with --browser, the headless
+# browser its tests run the page in.
 set -euo pipefail
 
 packages=(
@@ -15,7 +16,14 @@ web_packages=(
   clang-16 lld-16 wasi-libc libc++-16-dev-wasm32 libc++abi-16-dev-wasm32 libclang-rt-16-dev-wasm32
   cmake ninja-build nodejs
 )
+# Debian's own headless Chromium, driven by playwright-core (npm, tools/web/package.json).
+browser_packages=(chromium-headless-shell nodejs)
 if [ "${1:-}" = "--web" ]; then packages=("${web_packages[@]}"); fi
+if [ "${1:-}" = "--browser" ]; then
+  packages=("${browser_packages[@]}")
+  # Debian's nodejs comes without npm; other builds of node bring their own.
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

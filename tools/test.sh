@@ -31,6 +31,11 @@ echo "== a real window, on a virtual X display =="
 SKARNWELL_REAL_DISPLAY=1 xvfb-run -a build/test/skarnwell_tests \
   --gtest_filter='WindowTest.OpensAndClosesOnARealDisplay'
 
+echo "== the page in headless Chromium, on a phone's screen with touch =="
+tools/install-deps.sh --browser
+(cd tools/web && npm ci --silent --no-audit --no-fund)
+node --test tools/web/browser.test.mjs
+
 # Root reads and writes anything, so the store's permission cases only run as another user.
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
   echo "== store permission cases, as an unprivileged user =="

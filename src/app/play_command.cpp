@@ -23,38 +23,6 @@ namespace skarnwell {
 
 namespace {
 
-using platform::sdl::InputButton;
-
-}  // namespace
-
-GameKey GameKeyFor(InputButton button) {
-  switch (button) {
-    case InputButton::Up:
-      return GameKey::Up;
-    case InputButton::Down:
-      return GameKey::Down;
-    case InputButton::Left:
-      return GameKey::Left;
-    case InputButton::Right:
-      return GameKey::Right;
-    case InputButton::South:
-      return GameKey::Confirm;
-    case InputButton::East:
-      return GameKey::Back;
-    case InputButton::West:
-      return GameKey::Undo;
-    case InputButton::North:
-      return GameKey::Skills;
-    case InputButton::Start:
-      return GameKey::Pause;
-    case InputButton::Shoulder:
-      return GameKey::Threats;
-  }
-  return GameKey::Confirm;
-}
-
-namespace {
-
 std::vector<std::string> HelpLines() {
   return {"Arrows, W A D / d-pad, stick: step or move the selection",
           "Enter, Space / A: confirm",
@@ -154,10 +122,10 @@ int RunWindow(const PlayOptions& play, std::ostream& err) {
           << " ms after the process started\n";
     };
   }
-  options.onButton = [&engine](InputButton button) {
+  options.onButton = [&engine](platform::InputButton button) {
     KeyboardControls::HandleKey(engine, GameKeyFor(button));
   };
-  options.onRelease = [&engine](InputButton button) {
+  options.onRelease = [&engine](platform::InputButton button) {
     KeyboardControls::HandleKeyRelease(engine, GameKeyFor(button));
   };
   platform::sdl::SdlApp app(engine, std::move(options), err);

@@ -5,13 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "input/keyboard_controls.h"
-#include "platform/sdl/input_button.h"
+#include "input/game_key_for.h"
 
 namespace skarnwell {
-
-// What a key or controller button means to the game.
-GameKey GameKeyFor(platform::sdl::InputButton button);
 
 // Level 1's file.
 std::string DefaultLevelFile();

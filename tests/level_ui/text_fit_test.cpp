@@ -14,10 +14,10 @@
 #include "game_levels_through.h"
 #include "input/user_input.h"
 #include "platform/engine.h"
+#include "platform/label_layout.h"
 #include "platform/localization.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
-#include "platform/sdl/label_layout.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/text_renderer.h"
 #include "platform/ui_canvas.h"
@@ -225,13 +225,13 @@ TEST_F(TextFitTest, EveryStringFitsTheLabelThatShowsIt) {
           for (const auto& [label, rule] : shown) {
             const std::string words = text + (rule != nullptr ? rule->suffix : "");
             const platform::Rect& box = label->box;
-            platform::sdl::LabelLayout layout =
-                platform::sdl::LayOutLabel(words, label->lineSlots, box, label->scale);
+            platform::LabelLayout layout =
+                platform::LayOutLabel(words, label->lineSlots, box, label->scale);
             if (rule != nullptr && rule->line >= 0) {
               const auto line = static_cast<std::size_t>(rule->line);
               ASSERT_LT(line, layout.lines.size()) << table.name << " " << key;
-              layout = platform::sdl::LayOutLabel(layout.lines[line], label->lineSlots, box,
-                                                  label->scale);
+              layout =
+                  platform::LayOutLabel(layout.lines[line], label->lineSlots, box, label->scale);
             }
             EXPECT_LE(static_cast<int>(layout.lines.size()), std::max(label->lineSlots, 1))
                 << table.name << "." << language << " " << key << ": more lines than "

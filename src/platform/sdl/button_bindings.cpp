@@ -2,40 +2,12 @@
 
 #include <SDL.h>
 
+#include "platform/key_bindings.h"
+
 namespace platform::sdl {
 
 std::optional<InputButton> ButtonBindings::ForKey(int keyCode) {
-  switch (keyCode) {
-    case SDLK_UP:
-    case SDLK_w:
-      return InputButton::Up;
-    case SDLK_DOWN:
-      return InputButton::Down;
-    case SDLK_LEFT:
-    case SDLK_a:
-      return InputButton::Left;
-    case SDLK_RIGHT:
-    case SDLK_d:
-      return InputButton::Right;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-    case SDLK_SPACE:
-      return InputButton::South;
-    case SDLK_ESCAPE:
-    case SDLK_BACKSPACE:
-      return InputButton::East;
-    case SDLK_u:
-    case SDLK_z:
-      return InputButton::West;
-    case SDLK_s:
-      return InputButton::North;
-    case SDLK_TAB:
-      return InputButton::Shoulder;
-    case SDLK_p:
-      return InputButton::Start;
-    default:
-      return std::nullopt;
-  }
+  return ButtonForKeyName(SDL_GetKeyName(static_cast<SDL_Keycode>(keyCode)));
 }
 
 std::optional<InputButton> ButtonBindings::ForPad(int padButton) {

@@ -6,8 +6,8 @@
 
 namespace platform::sdl {
 
-// Which key or controller button stands for which pad button. Two keys per action where
-// players expect either (arrows or WASD, Enter or Space ...).
+// Which key (through the shared table of platform/key_bindings.h) or controller button stands
+// for which pad button.
 class ButtonBindings {
  public:
   // An SDL key code.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/math.h"
-#include "platform/object_handle.h"
+#include "platform/pointer_input.h"
 #include "platform/sdl/input_button.h"
 #include "platform/sdl/stick_directions.h"
 #include "platform/touch_input.h"
@@ -48,31 +48,19 @@ class EventPump {
   bool HelpVisible() const { return helpVisible_; }
 
  private:
-  // The mouse's slot among the fingers; SDL's finger ids are never negative.
-  static constexpr long long kMouseFinger = -1;
-
   Vector2 ScreenPoint(float x, float y) const;
   void MouseMotion(const SDL_MouseMotionEvent& event);
-  void MouseTouch(Vector2 point, TouchPhase phase);
-  void UpdateTouch(long long finger, Vector2 point, TouchPhase phase);
-  void MouseMoved(Vector2 point);
   void MouseButton(const SDL_MouseButtonEvent& event);
   void Finger(const SDL_TouchFingerEvent& event, TouchPhase phase);
-  void FingerTap(long long finger, Vector2 point, TouchPhase phase);
   void Key(int keyCode, bool repeat, Requests& requests);
   void KeyUp(int keyCode);
   void PadDevice(int which, bool added);
   void StickMotion(int which, int axis, int value);
-  void PublishTouches();
 
   Engine& engine_;
+  PointerInput pointer_;
   ButtonHandler onButton_;
   ButtonHandler onRelease_;
-  ObjectHandle pressed_;
-  std::map<long long, TouchPoint> touches_;
-  std::map<long long, ObjectHandle> fingerTargets_;
-  std::map<long long, int> touchIds_;
-  int nextTouchId_ = 0;
   std::vector<_SDL_GameController*> pads_;
   std::map<int, StickDirections> sticks_;  // by controller
   bool helpVisible_ = false;

@@ -5,16 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/sdl/label_layout.h"
-#include "platform/sprite_renderer.h"
-#include "platform/ui_canvas.h"
-#include "platform/ui_image.h"
-#include "platform/ui_rect.h"
-#include "platform/ui_text.h"
+#include "platform/draw_list.h"
 
 namespace platform::sdl {
 
@@ -31,92 +22,41 @@ SDL_Rect Pixels(Rect box) {
           static_cast<int>(std::lround(box.y + box.height)) - top};
 }
 
-// Every object active in the hierarchy of both scenes, in tree order.
-template <class Visit>
-void WalkActive(SceneObject& object, Visit& visit) {
-  if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
-  visit(object);
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) WalkActive(*object.Child(i), visit);
-}
-
-template <class Visit>
-void WalkScenes(Engine& engine, Visit visit) {
-  for (Scene* scene : {&engine.ActiveScene(), &engine.KeptScene()}) {
-    for (std::size_t i = 0; i < scene->RootCount(); ++i) WalkActive(*scene->Root(i), visit);
-  }
-}
-
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer)
     : renderer_(renderer), sprites_(renderer), text_(renderer) {}
 
 void Renderer::Draw(Engine& engine) {
-  screenHeight_ = engine.GetScreen().height;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  const View view = FindView(engine);
-  DrawWorld(engine, view);
-  DrawCanvases(engine);
+  for (const DrawCommand& command : BuildDrawList(engine)) Carry(command);
   DrawOverlay();
 }
 
-Renderer::View Renderer::FindView(Engine& engine) {
-  View view;
-  SceneObject* camera = engine.FindObject("MainCamera");
-  if (camera == nullptr) return view;
-  view.centre = camera->WorldPosition();
-  if (auto* pixelPerfect = camera->GetComponent<PixelPerfectCamera>()) {
-    view.pixelsPerUnit = pixelPerfect->PixelsPerUnit();
+void Renderer::Carry(const DrawCommand& command) {
+  switch (command.kind) {
+    case DrawCommand::Kind::Clear:
+      SetColour(command.colour);
+      SDL_RenderClear(renderer_);
+      break;
+    case DrawCommand::Kind::Picture:
+      DrawPicture(*command.sprite, command.box, command.colour, command.flip);
+      break;
+    case DrawCommand::Kind::Tiles:
+      DrawTiles(*command.sprite, command.box, command.tile, command.colour);
+      break;
+    case DrawCommand::Kind::Fill:
+      FillRectangle(command.box, command.colour);
+      break;
+    case DrawCommand::Kind::Placeholder:
+      DrawPlaceholder(command.box, command.colour, command.filled);
+      break;
+    case DrawCommand::Kind::Text:
+      text_.DrawCentred(command.text,
+                        text_.FittingSize(command.text, command.pixelSize, command.room),
+                        command.colour, command.box);
+      break;
   }
-  if (auto* ortho = camera->GetComponent<OrthographicCamera>()) {
-    view.background = ortho->BackgroundColor();
-  }
-  return view;
-}
-
-Rect Renderer::ToSdl(Rect screenRect) const {
-  return {screenRect.x, screenHeight_ - screenRect.y - screenRect.height, screenRect.width,
-          screenRect.height};
-}
-
-void Renderer::DrawWorld(Engine& engine, const View& view) {
-  SetColour(view.background.WithAlpha(1));
-  SDL_RenderClear(renderer_);
-  std::vector<const SpriteRenderer*> sprites;
-  WalkScenes(engine, [&sprites](SceneObject& object) {
-    for (const SpriteRenderer* sprite : object.GetComponents<SpriteRenderer>()) {
-      if (sprite->Visible() && sprite->GetSprite() != nullptr) sprites.push_back(sprite);
-    }
-  });
-  std::stable_sort(sprites.begin(), sprites.end(), [](const auto* a, const auto* b) {
-    if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
-    return a->Owner().CreationSerial() < b->Owner().CreationSerial();
-  });
-  for (const SpriteRenderer* sprite : sprites) DrawSprite(*sprite, view);
-}
-
-void Renderer::DrawSprite(const SpriteRenderer& sprite, const View& view) {
-  const Rect world = sprite.WorldBounds();
-  const auto& screen = sprite.Owner().GetScene().GetEngine().GetScreen();
-  const float scale = view.pixelsPerUnit;
-  const Rect onScreen{screen.width * 0.5f + (world.x - view.centre.x) * scale,
-                      screen.height * 0.5f + (world.y - view.centre.y) * scale, world.width * scale,
-                      world.height * scale};
-  const Rect box = ToSdl(onScreen);
-  const bool flip = sprite.FlipX() != (sprite.Owner().WorldScale().x < 0);
-  const Sprite& picture = *sprite.GetSprite();
-  if (!SpriteTextures::HasPixels(picture)) {
-    DrawPlaceholder(box, sprite.GetColor(), true);
-    return;
-  }
-  if (sprite.IsTiled()) {
-    const Vector3 worldScale = sprite.Owner().WorldScale();
-    const float tileWidth = picture.width * scale / kPixelsPerUnit * std::abs(worldScale.x);
-    const float tileHeight = picture.height * scale / kPixelsPerUnit * std::abs(worldScale.y);
-    DrawTiles(picture, box, {tileWidth, tileHeight}, sprite.GetColor());
-    return;
-  }
-  DrawPicture(picture, box, sprite.GetColor(), flip);
 }
 
 // Whole tiles from the box's top-left corner; the last row and column are cut to the box, taking
@@ -147,71 +87,11 @@ void Renderer::DrawTiles(const Sprite& picture, Rect box, Vector2 tile, Color co
   }
 }
 
-void Renderer::DrawCanvases(Engine& engine) {
-  std::vector<SceneObject*> canvases;
-  WalkScenes(engine, [&canvases](SceneObject& object) {
-    if (object.GetComponent<Canvas>() != nullptr) canvases.push_back(&object);
-  });
-  std::stable_sort(canvases.begin(), canvases.end(), [](SceneObject* a, SceneObject* b) {
-    return a->GetComponent<Canvas>()->SortingOrder() < b->GetComponent<Canvas>()->SortingOrder();
-  });
-  for (SceneObject* canvas : canvases) {
-    DrawWidgets(*canvas, canvas->GetComponent<Canvas>()->ScaleFactor());
-  }
-}
-
-void Renderer::DrawWidgets(SceneObject& object, float scaleFactor) {
-  if (object.IsDestroyed() || !object.ActiveInHierarchy()) return;
-  if (const auto* rect = object.GetComponent<RectTransform>()) {
-    const Rect box = ToSdl(rect->ScreenRect());
-    if (const auto* image = object.GetComponent<Image>()) DrawImage(*image, box);
-    if (const auto* label = object.GetComponent<TextLabel>()) DrawLabel(*label, box, scaleFactor);
-  }
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-    SceneObject& child = *object.Child(i);
-    // A nested canvas is drawn in its own turn of sorting order.
-    if (child.GetComponent<Canvas>() == nullptr) DrawWidgets(child, scaleFactor);
-  }
-}
-
-void Renderer::DrawImage(const Image& image, Rect box) {
-  box.width *= image.FillAmount();
-  // An image without a picture is a plain rectangle of its colour: panels, covers and fades.
-  // Hit areas that should not show are given a clear colour by whoever builds them.
-  const Sprite* sprite = image.GetSprite();
-  if (sprite == nullptr) {
-    FillRectangle(box, image.GetColor());
-    return;
-  }
-  if (SpriteTextures::HasPixels(*sprite)) {
-    DrawPicture(*sprite, box, image.GetColor(), false);
-  } else {
-    DrawPlaceholder(box, image.GetColor(), false);
-  }
-}
-
 void Renderer::FillRectangle(Rect box, Color colour) {
   if (colour.a <= 0) return;
   const SDL_Rect area = Pixels(box);
   SetColour(colour);
   SDL_RenderFillRect(renderer_, &area);
-}
-
-void Renderer::DrawLabel(const TextLabel& label, Rect box, float scaleFactor) {
-  if (!label.IsActiveAndEnabled() || label.Text().empty()) return;
-  const LabelLayout layout = LayOutLabel(label.Text(), label.LineSlots(), box, scaleFactor);
-  // The lines as one block in the middle of the box; a line wider than its box shrinks rather
-  // than running past the plaque behind it.
-  const float room = box.width - 2 * std::max(2.0f, layout.rowHeight * 0.15f);
-  const float used = layout.rowHeight * static_cast<float>(layout.lines.size());
-  float top = box.y + (box.height - used) * 0.5f;
-  for (const std::string& line : layout.lines) {
-    if (!line.empty()) {
-      text_.DrawCentred(line, text_.FittingSize(line, layout.pixelSize, room), label.GetColor(),
-                        {box.x, top, box.width, layout.rowHeight});
-    }
-    top += layout.rowHeight;
-  }
 }
 
 void Renderer::DrawOverlay() {

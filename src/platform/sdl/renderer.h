@@ -12,18 +12,14 @@ struct SDL_Texture;
 struct SDL_Rect;
 
 namespace platform {
-class Canvas;
 class Engine;
-class Image;
-class SceneObject;
-class SpriteRenderer;
-class TextLabel;
+struct DrawCommand;
 }  // namespace platform
 
 namespace platform::sdl {
 
-// Draws the engine's active and kept scenes: the world's sprites through the "MainCamera"
-// object, then the interface canvases, then (when asked) a help overlay.
+// Carries out the engine's draw list (see platform/draw_list.h) with SDL, then (when asked)
+// draws a help overlay.
 class Renderer {
  public:
   explicit Renderer(SDL_Renderer* renderer);
@@ -35,20 +31,7 @@ class Renderer {
   void Draw(Engine& engine);
 
  private:
-  // Where the world is looked at from: centre in world units, screen pixels per unit.
-  struct View {
-    Vector3 centre{};
-    float pixelsPerUnit = 36;
-    Color background{0, 0, 0, 1};
-  };
-  static View FindView(Engine& engine);
-
-  void DrawWorld(Engine& engine, const View& view);
-  void DrawSprite(const SpriteRenderer& sprite, const View& view);
-  void DrawCanvases(Engine& engine);
-  void DrawWidgets(SceneObject& object, float scaleFactor);
-  void DrawImage(const Image& image, Rect box);
-  void DrawLabel(const TextLabel& label, Rect box, float scaleFactor);
+  void Carry(const DrawCommand& command);
   void DrawOverlay();
   void DrawPicture(const Sprite& picture, Rect box, Color colour, bool flip);
   void DrawTiles(const Sprite& picture, Rect box, Vector2 tile, Color colour);
@@ -58,14 +41,10 @@ class Renderer {
   void DrawPlaceholder(Rect box, Color colour, bool filled);
   void SetColour(Color colour);
 
-  // A rectangle of screen pixels (y up) in SDL's terms (y down).
-  Rect ToSdl(Rect screenRect) const;
-
   SDL_Renderer* renderer_;
   SpriteTextures sprites_;
   TextRenderer text_;
   std::vector<std::string> overlay_;
-  int screenHeight_ = 0;
 };
 
 }  // namespace platform::sdl

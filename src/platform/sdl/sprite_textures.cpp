@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/draw_list.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -15,17 +17,6 @@ namespace {
 constexpr long long kSizedPixelBudget = 8'000'000;
 // A copy larger than the biggest screens is never worth making.
 constexpr int kLargestSizedSide = 4096;
-
-// Sprites gain their pixels in a later step of the art pipeline; until a sprite carries them
-// this finds none and the renderer shows a placeholder.
-template <class S>
-const std::vector<std::uint32_t>* PixelsOf(const S& sprite) {
-  if constexpr (requires { sprite.rgba.get(); }) {
-    return sprite.rgba ? sprite.rgba.get() : nullptr;
-  } else {
-    return nullptr;
-  }
-}
 
 // Holes smaller than this share of a copy are not worth the extra draw calls.
 constexpr double kSmallestHoleShare = 0.25;
@@ -69,13 +60,6 @@ SpriteTextures::Hole FindHole(const std::vector<std::uint32_t>& rgba, int width,
   return share >= kSmallestHoleShare ? hole : SpriteTextures::Hole{};
 }
 
-const std::vector<std::uint32_t>* CheckedPixelsOf(const Sprite& sprite) {
-  const std::vector<std::uint32_t>* pixels = PixelsOf(sprite);
-  if (pixels == nullptr || sprite.width <= 0 || sprite.height <= 0) return nullptr;
-  if (pixels->size() != static_cast<std::size_t>(sprite.width) * sprite.height) return nullptr;
-  return pixels;
-}
-
 }  // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer)
@@ -99,12 +83,8 @@ SpriteTextures::~SpriteTextures() {
   }
 }
 
-bool SpriteTextures::HasPixels(const Sprite& sprite) {
-  return CheckedPixelsOf(sprite) != nullptr;
-}
-
 SDL_Texture* SpriteTextures::Find(const Sprite& sprite) {
-  const std::vector<std::uint32_t>* pixels = CheckedPixelsOf(sprite);
+  const std::vector<std::uint32_t>* pixels = PixelsOf(sprite);
   if (pixels == nullptr) return nullptr;
   auto found = textures_.find(pixels);
   if (found != textures_.end()) return found->second;
@@ -115,7 +95,7 @@ SDL_Texture* SpriteTextures::Find(const Sprite& sprite) {
 
 SpriteTextures::Drawable SpriteTextures::Find(const Sprite& sprite, int width, int height,
                                               bool flip) {
-  const std::vector<std::uint32_t>* pixels = CheckedPixelsOf(sprite);
+  const std::vector<std::uint32_t>* pixels = PixelsOf(sprite);
   const bool sizeable =
       width > 0 && height > 0 && width <= kLargestSizedSide && height <= kLargestSizedSide;
   // The picture at its own size is made only when no sized copy stands in for it.

@@ -30,8 +30,6 @@ class SpriteTextures {
   SpriteTextures& operator=(const SpriteTextures&) = delete;
   ~SpriteTextures();
 
-  // False until the art gives the sprite its pixels: the caller draws a placeholder.
-  static bool HasPixels(const Sprite& sprite);
   // nullptr when the sprite has no pixels (yet).
   SDL_Texture* Find(const Sprite& sprite);
   // The texture for a `width` x `height` pixel box (see above); no texture as for Find.

@@ -1,9 +1,9 @@
-#include "platform/sdl/label_layout.h"
+#include "platform/label_layout.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform::sdl {
+namespace platform {
 
 LabelLayout LayOutLabel(const std::string& text, int lineSlots, Rect box, float scaleFactor) {
   LabelLayout layout;
@@ -23,4 +23,4 @@ LabelLayout LayOutLabel(const std::string& text, int lineSlots, Rect box, float 
   return layout;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

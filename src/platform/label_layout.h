@@ -5,7 +5,7 @@
 
 #include "platform/math.h"
 
-namespace platform::sdl {
+namespace platform {
 
 // How a text label's text sits in its box: one row per line, rows of equal height, the text
 // size taken from the row height (no larger than body text at the canvas scale).
@@ -17,4 +17,4 @@ struct LabelLayout {
 
 LabelLayout LayOutLabel(const std::string& text, int lineSlots, Rect box, float scaleFactor);
 
-}  // namespace platform::sdl
+}  // namespace platform
