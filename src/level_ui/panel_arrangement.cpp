@@ -5,6 +5,8 @@
 #include "menus/ui_canvas_scaler.h"
 #include "menus/ui_game_canvas.h"
 #include "menus/ui_general_button.h"
+#include "platform/engine.h"
+#include "platform/resources.h"
 #include "platform/scene_object.h"
 #include "platform/ui_image.h"
 #include "platform/ui_rect.h"
@@ -27,15 +29,17 @@ void Place(SceneObject* object, Vector2 anchor, Vector2 position, Vector2 size) 
 }
 
 // The pause menu's numbers for one shape, in canvas units from the dialog's top (the header) or
-// middle (the buttons).
+// middle (the buttons). Each shape has its own drawing of the dialog, at two units a pixel, so
+// the medals sit in their sockets and nothing is stretched.
 struct PauseLayout {
+  const char* picture;
   Vector2 dialog;
-  Vector2 header;  // where the header's column stands, from its place on the wide dialog
+  Vector2 header;  // where the header's column stands, from the middle of the top edge
   Vector2 firstButton;
   Vector2 button;
   float buttonStep;
-  // Taken off the height of a button's text box: the words keep about the size they have on
-  // the wide dialog, so the longest Spanish entry still fits across.
+  // Taken off the height of a button's text box: the words keep the size they have on the wide
+  // dialog, so the longest Spanish entry still fits across.
   float textInset = 0;
 };
 
@@ -43,18 +47,31 @@ PauseLayout PauseLayoutFor(MenuShape shape) {
   // A finger's button on a phone: a corner button's height, which the interface scale keeps at
   // 44 points at least.
   constexpr float kFingerRow = kCornerButtonUnits, kFingerStep = kFingerRow + 8;
+  constexpr float kWideText = 32;
   switch (shape) {
     case MenuShape::Short:
-      // The header on the left half, centred in the height; the buttons down the right half.
-      return {{560, 300},        {-140, -55}, {130, 1.5f * kFingerStep},
-              {210, kFingerRow}, kFingerStep, kFingerRow - 32};
+      // The header where the wide dialog has it, on the left; the buttons down the right.
+      return {"UI/PauseAndGameOver/PauseAndGameOverPanelShort",
+              {564, 300},
+              {-132, 0},
+              {120, 1.5f * kFingerStep},
+              {210, kFingerRow},
+              kFingerStep,
+              kFingerRow - kWideText};
     case MenuShape::Tall:
       // The wide dialog grown downwards for taller buttons under the same header.
-      return {{300, 446}, {}, {0, 223 - 206}, {220, kFingerRow}, kFingerStep, kFingerRow - 32};
+      return {"UI/PauseAndGameOver/PauseAndGameOverPanelTall",
+              {300, 446},
+              {},
+              {0, 223 - 206},
+              {220, kFingerRow},
+              kFingerStep,
+              kFingerRow - kWideText};
     case MenuShape::Wide:
       break;
   }
-  return {{300, 340}, {}, {0, -24}, {220, 32}, 38};
+  return {
+      "UI/PauseAndGameOver/PauseAndGameOverPanel", {300, 340}, {}, {0, -24}, {220, kWideText}, 38};
 }
 
 void PlaceButton(SceneObject* button, Vector2 at, const PauseLayout& layout) {
@@ -78,6 +95,9 @@ MenuShape PanelShapeOf(platform::Screen screen, float interfaceScale) {
 void ArrangePauseMenu(UIPauseAndGameOver& menu, MenuShape shape) {
   const PauseLayout layout = PauseLayoutFor(shape);
   Place(menu.uiGeneral, {0.5f, 0.5f}, {}, layout.dialog);
+  if (auto* picture = platform::ComponentOf<platform::Image>(menu.uiGeneral)) {
+    picture->SetSprite(menu.GetEngine().GetResources().LoadSprite(layout.picture));
+  }
   const Vector2 top{0.5f, 1};
   SceneObject* medals[] = {menu.medal01, menu.medal02, menu.medal03};
   for (int n = 0; n < 3; ++n) {
@@ -102,11 +122,11 @@ void ArrangeStoryPages(UISceneInterstitials& story, MenuShape shape) {
   constexpr Vector2 kPicture{384, 216}, kFrame{560, 124}, kNext{56, 56};
   SceneObject* picture = story.UISIImage != nullptr ? &story.UISIImage->Owner() : nullptr;
   if (shape == MenuShape::Short) {
-    // 8 units under the top edge of a 390-unit screen, the text under it, the next button at the
-    // text's right, so nothing hangs below the bottom.
-    Place(picture, {0.5f, 0.5f}, {0, 79}, kPicture);
-    Place(story.UISIBackgroundTextContainer, {0.5f, 0.5f}, {0, -99}, kFrame);
-    Place(story.UISIButtonClose, {0.5f, 0.5f}, {kFrame.x / 2 + 16 + kNext.x / 2, -99}, kNext);
+    // Picture over text with equal margins on a 390-unit screen, the next button at the text's
+    // right, so nothing hangs below the bottom.
+    Place(picture, {0.5f, 0.5f}, {0, 66}, kPicture);
+    Place(story.UISIBackgroundTextContainer, {0.5f, 0.5f}, {0, -112}, kFrame);
+    Place(story.UISIButtonClose, {0.5f, 0.5f}, {kFrame.x / 2 + 16 + kNext.x / 2, -112}, kNext);
     return;
   }
   Place(picture, {0.5f, 0.5f}, {0, 70}, kPicture);

@@ -253,7 +253,7 @@ void BuildPauseAndGameOver(SceneObject& canvas, UIGameCanvas& registry,
   auto& menu = panel.AddComponent<UIPauseAndGameOver>();
   SceneObject& general =
       scene_kit::AnimatedWidgetChild(panel, "UIGeneral", resources, "UIPauseAndGameOver");
-  Picture(general, "UI/PauseAndGameOver/PauseAndGameOverPanel");
+  scene_kit::ImageOf(general);
   menu.uiGeneral = &general;
   BuildPauseHeader(general, menu, resources);
   BuildMenuButtons(general, menu, resources);
