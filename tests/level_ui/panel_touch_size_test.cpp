@@ -12,8 +12,10 @@
 #include "level_ui/ui_scene_interstitials.h"
 #include "level_ui/ui_scene_tutorials.h"
 #include "menus/ui_game_canvas.h"
+#include "platform/resources.h"
 #include "platform/scene_object.h"
 #include "platform/ui_button.h"
+#include "platform/ui_image.h"
 #include "platform/ui_rect.h"
 
 namespace skarnwell {
@@ -131,6 +133,43 @@ INSTANTIATE_TEST_SUITE_P(Phones, PanelTouchSizeTest,
                            return std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height);
                          });
+
+}  // namespace
+}  // namespace skarnwell
+
+namespace skarnwell {
+namespace {
+
+using PanelShapeChangeTest = panel_test::PanelLevel;
+
+// Turning the phone, then a desktop window, with the pause menu open: the dialog takes each
+// screen's shape at once, and the desktop gets the wide dialog back exactly.
+TEST_F(PanelShapeChangeTest, TheOpenDialogFollowsTheScreen) {
+  engine_.GetScreen() = {844, 390};
+  Load(3, 2);
+  ASSERT_TRUE(RunUntil(GameStates::OnHoldState));
+  Key(GameKey::Pause);
+  auto* menu = engine_.FindObjectOfType<UIPauseAndGameOver>(true);
+  ASSERT_TRUE(menu->Owner().ActiveInHierarchy());
+  struct Case {
+    platform::Screen screen;
+    const char* dialog;
+    float buttonHeight;  // in screen pixels
+  };
+  for (const Case& c :
+       {Case{{390, 844}, "UI/PauseAndGameOver/PauseAndGameOverPanelTall", 56},
+        Case{{1280, 720}, "UI/PauseAndGameOver/PauseAndGameOverPanel", 48},
+        Case{{2532, 1170}, "UI/PauseAndGameOver/PauseAndGameOverPanelShort", 168}}) {
+    SCOPED_TRACE(c.dialog);
+    engine_.GetScreen() = c.screen;
+    engine_.RunFrames(2);
+    const auto* picture = menu->uiGeneral->GetComponent<platform::Image>();
+    ASSERT_NE(picture->GetSprite(), nullptr);
+    EXPECT_EQ(picture->GetSprite()->path, c.dialog);
+    EXPECT_FLOAT_EQ(menu->buttonQuit->GetComponent<platform::RectTransform>()->ScreenRect().height,
+                    c.buttonHeight);
+  }
+}
 
 }  // namespace
 }  // namespace skarnwell
