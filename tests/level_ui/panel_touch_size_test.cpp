@@ -17,6 +17,7 @@
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
 #include "platform/ui_rect.h"
+#include "touch_size.h"
 
 namespace skarnwell {
 namespace {
@@ -40,31 +41,13 @@ class PanelTouchSizeTest : public panel_test::PanelLevel,
   // Every button shown on the interface canvas, the open panel's and the display's alike.
   void ExpectFingerSized(const std::string& panel) {
     SCOPED_TRACE(panel);
-    const float point = static_cast<float>(std::min(GetParam().width, GetParam().height)) / 390;
-    int shown = 0;
-    Check(canvas_->Owner(), point, shown);
-    EXPECT_GT(shown, 0);
+    EXPECT_GT(test_support::ExpectFingerSizedButtons(canvas_->Owner(),
+                                                     {GetParam().width, GetParam().height},
+                                                     test_support::ButtonsChecked::ShownOnly),
+              0);
   }
 
   UIGameCanvas* canvas_ = nullptr;
-
- private:
-  void Check(SceneObject& object, float point, int& shown) {
-    if (!object.ActiveInHierarchy()) return;
-    const PhoneScreen screen = GetParam();
-    if (object.GetComponent<platform::Button>() != nullptr) {
-      ++shown;
-      const platform::Rect rect = object.GetComponent<platform::RectTransform>()->ScreenRect();
-      EXPECT_GE(std::min(rect.width, rect.height), 44 * point - 0.5f)
-          << object.Name() << " is " << rect.width << " x " << rect.height << " px";
-      EXPECT_TRUE(rect.x >= -0.5f && rect.y >= -0.5f &&
-                  rect.x + rect.width <= static_cast<float>(screen.width) + 0.5f &&
-                  rect.y + rect.height <= static_cast<float>(screen.height) + 0.5f)
-          << object.Name() << " at " << rect.x << ", " << rect.y << " (" << rect.width << " x "
-          << rect.height << ") runs off the screen";
-    }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Check(*object.Child(i), point, shown);
-  }
 };
 
 TEST_P(PanelTouchSizeTest, StoryPagesThenTheFirstTutorial) {
