@@ -1,4 +1,5 @@
 #include "level_ui/ui_game_scene.h"
+#include "menus/ui_game_canvas.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -112,6 +113,8 @@ void UIGameScene::Arrange() {
   arrangement_.Apply(*this, view.shape,
                      {static_cast<float>(screen.width) / view.interfaceScale,
                       static_cast<float>(screen.height) / view.interfaceScale});
+  panelArrangement_.Apply(GetEngine().FindObjectOfType<UIGameCanvas>(true),
+                          PanelShapeOf(screen, view.interfaceScale));
 }
 
 void UIGameScene::UIGameSceneElementsSetUp() {

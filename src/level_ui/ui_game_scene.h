@@ -7,6 +7,7 @@
 
 #include "level_ui/defeat_causes.h"
 #include "level_ui/hud_arrangement.h"
+#include "level_ui/panel_arrangement.h"
 #include "platform/behaviour.h"
 #include "platform/sequence.h"
 #include "rules/hero_skill_list.h"
@@ -177,6 +178,7 @@ class UIGameScene : public platform::Behaviour {
   void KeepBannerWordsOnThePlaque();
 
   HudArrangement arrangement_;
+  PanelArrangement panelArrangement_;
   platform::Screen arrangedFor_{0, 0};  // the screen of the last arrangement
   CameraManager* camera_ = nullptr;
   // Segment 1, 2 or 3; nullptr otherwise.

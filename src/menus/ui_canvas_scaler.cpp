@@ -9,13 +9,18 @@
 
 namespace skarnwell {
 
-float InterfaceScale(int pixelRatio, platform::Screen screen, float smallestButton) {
-  constexpr float kPhoneShortSide = 390, kTouchPoints = 44;
-  constexpr float kPhoneShape = 1.9f;  // long side over short side; 16:9 desktops are 1.78
-  const float halfRatio = std::max(static_cast<float>(pixelRatio) * 0.5f, 1.0f);
+bool IsPhoneShaped(platform::Screen screen) {
+  constexpr float kPhoneShape = 1.9f;
   const float shortSide = static_cast<float>(std::min(screen.width, screen.height));
   const float longSide = static_cast<float>(std::max(screen.width, screen.height));
-  if (longSide < kPhoneShape * shortSide) return halfRatio;
+  return longSide >= kPhoneShape * shortSide;
+}
+
+float InterfaceScale(int pixelRatio, platform::Screen screen, float smallestButton) {
+  constexpr float kPhoneShortSide = 390, kTouchPoints = 44;
+  const float halfRatio = std::max(static_cast<float>(pixelRatio) * 0.5f, 1.0f);
+  if (!IsPhoneShaped(screen)) return halfRatio;
+  const float shortSide = static_cast<float>(std::min(screen.width, screen.height));
   const float touch = kTouchPoints * shortSide / kPhoneShortSide / smallestButton;
   return std::max(halfRatio, std::ceil(touch * 2) / 2);
 }

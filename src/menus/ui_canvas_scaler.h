@@ -19,6 +19,8 @@ namespace skarnwell {
 // point is. Whole halves keep the art pixels square. `smallestButton` is the least side of a
 // button in canvas units (the menus' entries are 44 units high).
 inline constexpr float kCornerButtonUnits = 56;
+// A screen whose long side is at least 1.9 times its short one (16:9 desktops are 1.78).
+bool IsPhoneShaped(platform::Screen screen);
 float InterfaceScale(int pixelRatio, platform::Screen screen,
                      float smallestButton = kCornerButtonUnits);
 

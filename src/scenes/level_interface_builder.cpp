@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "level_ui/panel_arrangement.h"
 #include "level_ui/ui_game_scene.h"
 #include "level_ui/ui_pause_and_game_over.h"
 #include "level_ui/ui_skill_selection.h"
@@ -179,16 +180,13 @@ void BuildMenuButtons(SceneObject& general, UIPauseAndGameOver& menu,
   SceneObject& buttons = general.CreateChild("UIMenuButtons");
   menu.uiMenuButtons = &buttons;
   // One column in the lower part of the dialog; the container has no rectangle of its own.
-  // Play next and resume share the first row: the menu shows one or the other.
-  int row = 0;
+  // ArrangePauseMenu places them for the screen's shape.
   auto entry = [&](std::string name, const char* labelKey) {
     SceneObject& button = MenuButton(buttons, std::move(name), resources);
-    Place(button, {0.5f, 0.5f}, {0, -24 - 38 * static_cast<float>(row++)}, {220, 32});
     button.GetComponent<UIGeneralButton>()->buttonText->Bind(UIGameScene::kStringTable, labelKey);
     return &button;
   };
   menu.buttonPlayNext = entry("ButtonPlayNext", "UIGAMESCENE_MENU_PLAYNEXT");
-  row = 0;
   menu.buttonReturn = entry("ButtonReturn", "UIGAMESCENE_MENU_RETURN");
   menu.buttonReplay = entry("ButtonReplay", "UIGAMESCENE_MENU_REPLAY");
   menu.buttonTutorial = entry("ButtonTutorial", "UIGAMESCENE_MENU_TUTORIAL");
@@ -209,12 +207,12 @@ void BuildPauseHeader(SceneObject& general, UIPauseAndGameOver& menu,
                       const LevelResources& resources) {
   SceneObject& medals = general.CreateChild("UIMedalsContainer");
   menu.uiMedalsContainer = &medals;
-  // Three medals in a row near the top of the dialog.
+  // Three medals in a row near the top of the dialog (ArrangePauseMenu places the header).
   SceneObject* medalSlots[3] = {};
   for (int n = 1; n <= 3; ++n) {
     SceneObject& medal = scene_kit::AnimatedWidgetChild(medals, scene_kit::Numbered("Medal", n),
                                                         resources, "UIPauseAndGameOver");
-    Decoration(Place(medal, {0.5f, 1}, {static_cast<float>(n - 2) * 64, -46}, {52, 52}));
+    Decoration(medal);
     // Until the menu plays the saved results, each medal shows its empty socket.
     Picture(medal, "UI/PauseAndGameOver/Medal" + scene_kit::Numbered("", n) + "_NoSuccess");
     medalSlots[n - 1] = &medal;
@@ -225,16 +223,13 @@ void BuildPauseHeader(SceneObject& general, UIPauseAndGameOver& menu,
   // The beacon's strip, with its status written over it.
   SceneObject& beacon =
       scene_kit::AnimatedWidgetChild(general, "UIBeaconContainer", resources, "UIPauseAndGameOver");
-  Picture(Decoration(Place(beacon, {0.5f, 1}, {0, -96}, {260, 24})),
-          "UI/PauseAndGameOver/BeaconOff");
+  Picture(Decoration(beacon), "UI/PauseAndGameOver/BeaconOff");
   menu.uiBeaconContainer = &beacon;
   menu.beaconStatusText = &scene_kit::TextChild(beacon, "BeaconStatusText");
   Stretch(menu.beaconStatusText->Owner(), {-40, 0});
   // Level and area, between the beacon and the buttons.
-  platform::TextLabel& level = scene_kit::TextChild(general, "UIGeneralLevelText");
-  Place(level.Owner(), {0.5f, 1}, {0, -136}, {260, 24});
-  platform::TextLabel& area = scene_kit::TextChild(general, "UIGeneralAreaName");
-  Place(area.Owner(), {0.5f, 1}, {0, -160}, {260, 20});
+  scene_kit::TextChild(general, "UIGeneralLevelText");
+  scene_kit::TextChild(general, "UIGeneralAreaName");
 }
 
 // Play next and resume lead the column; from the last entry down wraps to them. The menu links
@@ -258,8 +253,7 @@ void BuildPauseAndGameOver(SceneObject& canvas, UIGameCanvas& registry,
   auto& menu = panel.AddComponent<UIPauseAndGameOver>();
   SceneObject& general =
       scene_kit::AnimatedWidgetChild(panel, "UIGeneral", resources, "UIPauseAndGameOver");
-  Place(general, {0.5f, 0.5f}, {}, {300, 340});
-  Picture(general, "UI/PauseAndGameOver/PauseAndGameOverPanel");
+  scene_kit::ImageOf(general);
   menu.uiGeneral = &general;
   BuildPauseHeader(general, menu, resources);
   BuildMenuButtons(general, menu, resources);
@@ -272,6 +266,8 @@ void BuildPauseAndGameOver(SceneObject& canvas, UIGameCanvas& registry,
           "UI/PauseAndGameOver/SavingIndicator_00");
   icon.AddComponent<SavingIndicator>();
   menu.savingIndicator = &icon;
+  // Wide until the display's arrangement sees the screen.
+  ArrangePauseMenu(menu, MenuShape::Wide);
   registry.UIPauseAndGameOver = &panel;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "level_ui/panel_arrangement.h"
 #include "level_ui/ui_scene_interstitials.h"
 #include "level_ui/ui_scene_tutorials.h"
 #include "menus/ui_game_canvas.h"
@@ -101,7 +102,8 @@ void BuildTutorialWindow(SceneObject& canvas, UIGameCanvas& registry,
   SceneObject& footer =
       scene_kit::AnimatedWidgetChild(window, "UISTFooter", resources, kTutorialSet);
   Picture(Pin(footer, {0.5f, 0}, {0, 8}, {300, 60}), "UI/Tutorials/TutorialFooter");
-  constexpr Vector2 kButton{52, 52};
+  // As high as a corner button, so a finger's size on a phone.
+  constexpr Vector2 kButton{56, 56};
   SceneObject& back =
       BuildCornerButton(footer, "UISTButtonBack", "UI/Tutorials/TutorialIconBack", resources);
   Pin(back, {0, 0.5f}, {14, 0}, kButton);
@@ -144,15 +146,14 @@ void BuildStoryPages(SceneObject& canvas, UIGameCanvas& registry, const LevelRes
   story.UISIBackground = &backdrop;
 
   SceneObject& image = scene_kit::AnimatedWidgetChild(pages, "UISIImage", resources, kStorySet);
-  // Picture, text and button as one column in the middle of any screen.
-  Decoration(Pin(image, {0.5f, 0.5f}, {0, 70}, {384, 216}));
+  // Picture, text and button in the middle of any screen (ArrangeStoryPages places them).
+  Decoration(image);
   scene_kit::ImageOf(image)->SetColor({1, 1, 1, 0});
   story.UISIImage = scene_kit::ImageOf(image);
 
   SceneObject& frame =
       scene_kit::AnimatedWidgetChild(pages, "UISIBackgroundTextContainer", resources, kStorySet);
-  Picture(Decoration(Pin(frame, {0.5f, 0.5f}, {0, -106}, {560, 124})),
-          "UI/Interstitials/InterstitialTextFrame");
+  Picture(Decoration(frame), "UI/Interstitials/InterstitialTextFrame");
   scene_kit::ImageOf(frame)->SetColor({1, 1, 1, 0});
   story.UISIBackgroundTextContainer = &frame;
   platform::TextLabel& text = Label(frame, "UISIText", kPale);
@@ -163,10 +164,10 @@ void BuildStoryPages(SceneObject& canvas, UIGameCanvas& registry, const LevelRes
 
   SceneObject& next = BuildCornerButton(pages, "UISIButtonClose",
                                         "UI/Interstitials/InterstitialIconNext", resources);
-  Pin(next, {0.5f, 0.5f}, {0, -204}, {56, 56});
   next.SetActive(false);
   OnClick(next, [&story] { story.InputInterstitialNext(); });
   story.UISIButtonClose = &next;
+  ArrangeStoryPages(story, MenuShape::Wide);
   registry.UISceneInterstitials = &pages;
 }
 

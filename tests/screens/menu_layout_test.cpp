@@ -10,6 +10,7 @@
 #include "platform/ui_rect.h"
 #include "screens/menu_layout.h"
 #include "screens_fixture.h"
+#include "touch_size.h"
 
 namespace screens_test {
 namespace {
@@ -23,28 +24,15 @@ class MenuTouchSizeTest : public ScreensTest, public ::testing::WithParamInterfa
  protected:
   // Every button of the scene, shown or not: the layout places the hidden panels too.
   void ExpectFingerSized(const std::string& scene) {
+    SCOPED_TRACE(scene);
     const PhoneScreen screen = GetParam();
-    const float point = static_cast<float>(std::min(screen.width, screen.height)) / 390;
     int buttons = 0;
     platform::Scene& active = Engine().ActiveScene();
-    for (std::size_t i = 0; i < active.RootCount(); ++i) Check(*active.Root(i), point, buttons);
-    EXPECT_GT(buttons, 0) << scene;
-  }
-
- private:
-  void Check(platform::SceneObject& object, float point, int& buttons) {
-    const PhoneScreen screen = GetParam();
-    if (object.GetComponent<platform::Button>() != nullptr) {
-      ++buttons;
-      const platform::Rect rect = object.GetComponent<platform::RectTransform>()->ScreenRect();
-      EXPECT_GE(std::min(rect.width, rect.height), 44 * point - 0.5f)
-          << object.Name() << " is " << rect.width << " x " << rect.height << " px";
-      EXPECT_TRUE(rect.x >= -0.5f && rect.y >= -0.5f &&
-                  rect.x + rect.width <= static_cast<float>(screen.width) + 0.5f &&
-                  rect.y + rect.height <= static_cast<float>(screen.height) + 0.5f)
-          << object.Name() << " at " << rect.x << ", " << rect.y << " runs off the screen";
+    for (std::size_t i = 0; i < active.RootCount(); ++i) {
+      buttons += test_support::ExpectFingerSizedButtons(
+          *active.Root(i), {screen.width, screen.height}, test_support::ButtonsChecked::All);
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Check(*object.Child(i), point, buttons);
+    EXPECT_GT(buttons, 0);
   }
 };
 
