@@ -225,6 +225,32 @@ TEST_P(TutorialPanelsUprightTest, EveryPanelIsWhollyOnTheScreen) {
   }
 }
 
+// Turning the phone with a tutorial open: the panels go side by side at the wide window's places
+// and sizes, and back into the column.
+TEST_F(PanelShapeChangeTest, AnOpenTutorialFollowsTheScreen) {
+  engine_.GetScreen() = {390, 844};
+  Load(4, 3);
+  auto* tutorials = engine_.FindObjectOfType<UISceneTutorials>(true);
+  ASSERT_TRUE(engine_.RunUntil([tutorials] { return tutorials->Owner().ActiveInHierarchy(); }, 5));
+  ASSERT_EQ(tutorials->currentSelectedTutorial, 3);
+  const auto* first = tutorials->uiTutorialPanel01->GetComponent<platform::RectTransform>();
+  const auto* second = tutorials->uiTutorialPanel02->GetComponent<platform::RectTransform>();
+  EXPECT_EQ(first->AnchoredPosition().x, 0);
+  EXPECT_GT(first->AnchoredPosition().y, second->AnchoredPosition().y);
+
+  engine_.GetScreen() = {1280, 720};
+  engine_.RunFrames(2);
+  EXPECT_FLOAT_EQ(first->AnchoredPosition().x, -200 * SceneTutorials::kPanelSpacingShare);
+  EXPECT_FLOAT_EQ(second->AnchoredPosition().x, 200 * SceneTutorials::kPanelSpacingShare);
+  EXPECT_EQ(first->AnchoredPosition().y, 0);
+  EXPECT_EQ(first->SizeDelta(), (platform::Vector2{240, 300}));
+
+  engine_.GetScreen() = {390, 844};
+  engine_.RunFrames(2);
+  EXPECT_EQ(first->AnchoredPosition().x, 0);
+  EXPECT_GT(first->AnchoredPosition().y, second->AnchoredPosition().y);
+}
+
 INSTANTIATE_TEST_SUITE_P(UprightPhones, TutorialPanelsUprightTest,
                          ::testing::Values(PhoneScreen{390, 844}, PhoneScreen{1170, 2532}),
                          [](const auto& info) {
