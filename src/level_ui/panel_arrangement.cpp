@@ -2,6 +2,7 @@
 
 #include "level_ui/ui_pause_and_game_over.h"
 #include "level_ui/ui_scene_interstitials.h"
+#include "level_ui/ui_scene_tutorials.h"
 #include "menus/ui_canvas_scaler.h"
 #include "menus/ui_game_canvas.h"
 #include "menus/ui_general_button.h"
@@ -144,6 +145,9 @@ void PanelArrangement::Apply(UIGameCanvas* canvas, MenuShape shape) {
   shape_ = shape;
   ArrangePauseMenu(*menu, shape);
   ArrangeStoryPages(*story, shape);
+  if (auto* tutorials = platform::ComponentOf<UISceneTutorials>(canvas->UISceneTutorials)) {
+    tutorials->ArrangeForShape(shape);
+  }
 }
 
 }  // namespace skarnwell

@@ -1,5 +1,6 @@
 #include "level_ui/scene_tutorials.h"
 
+#include <algorithm>
 #include <array>
 
 #include "level_ui/panel_animations.h"
@@ -8,6 +9,7 @@
 #include "platform/localization.h"
 #include "platform/resources.h"
 #include "platform/scene_object.h"
+#include "platform/ui_canvas.h"
 #include "platform/ui_image.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_text.h"
@@ -17,6 +19,10 @@ namespace skarnwell {
 namespace {
 
 constexpr const char* kResetImage = "UI/Tutorials/TutorialImages/Tutorial_0_Image00";
+// A panel as built: its frame, and the picture at the frame's top over the title and text.
+constexpr platform::Vector2 kPanel{240, 300}, kPicture{220, 132};
+// What the column keeps clear of: the header at the top and the footer's buttons at the bottom.
+constexpr float kHeaderClear = 56, kFooterClear = 72, kColumnGap = 8;
 
 platform::TextLabel* TextBlockLabel(const platform::SceneObject* panel, std::size_t index) {
   const platform::SceneObject* block = panel != nullptr ? panel->Child(1) : nullptr;
@@ -26,6 +32,20 @@ platform::TextLabel* TextBlockLabel(const platform::SceneObject* panel, std::siz
 
 platform::Image* PanelImage(const platform::SceneObject* panel) {
   return panel != nullptr ? platform::ComponentOf<platform::Image>(panel->Child(0)) : nullptr;
+}
+
+void SetSize(platform::SceneObject* object, platform::Vector2 size) {
+  if (auto* rect = object != nullptr ? object->GetComponent<platform::RectTransform>() : nullptr) {
+    rect->SetSizeDelta(size);
+  }
+}
+
+// The frame and picture at a height; the text keeps its size, so only the picture gives way,
+// keeping its proportions.
+void SetPanelHeight(platform::SceneObject& panel, float height) {
+  SetSize(&panel, {kPanel.x, height});
+  const float pictureHeight = std::clamp(kPicture.y - (kPanel.y - height), 0.0f, kPicture.y);
+  SetSize(panel.Child(0), {kPicture.x * pictureHeight / kPicture.y, pictureHeight});
 }
 
 void SetPanelX(platform::SceneObject& panel, float x) {
@@ -89,7 +109,61 @@ void SceneTutorials::TutorialPanelsPositionsUpdate(int32_t currentTutorial,
   } else {
     TutorialUpdatePanel(0, 0);
   }
+  LayOutPanels(numberOfPanels);
   TutorialPopulatePanels(numberOfPanels, currentTutorial);
+}
+
+void SceneTutorials::ArrangeForShape(MenuShape shape) {
+  shape_ = shape;
+  if (shownPanels_ > 0 && Owner().ActiveInHierarchy()) LayOutPanels(shownPanels_);
+}
+
+void SceneTutorials::LayOutPanels(int32_t numberOfPanels) {
+  shownPanels_ = numberOfPanels;
+  if (shape_ == MenuShape::Tall) {
+    LayOutColumn(numberOfPanels);
+    return;
+  }
+  for (platform::SceneObject* panel : {uiTutorialPanel01, uiTutorialPanel02, uiTutorialPanel03}) {
+    if (panel == nullptr) continue;
+    SetPanelHeight(*panel, kPanel.y);
+    SetPanelX(*panel, panel->LocalPosition().x);
+  }
+}
+
+void SceneTutorials::LayOutColumn(int32_t numberOfPanels) {
+  const int32_t count = std::clamp(numberOfPanels, 1, 3);
+  const float top = CanvasHeight() / 2 - kHeaderClear;
+  const float bottom = -CanvasHeight() / 2 + kFooterClear;
+  const float height =
+      std::min(kPanel.y, (top - bottom - kColumnGap * static_cast<float>(count - 1)) /
+                             static_cast<float>(count));
+  const float column =
+      height * static_cast<float>(count) + kColumnGap * static_cast<float>(count - 1);
+  float y = (top + bottom + column - height) / 2;
+  const std::array<platform::SceneObject*, 3> panels{uiTutorialPanel01, uiTutorialPanel02,
+                                                     uiTutorialPanel03};
+  for (int32_t n = 0; n < count; ++n) {
+    platform::SceneObject* panel = panels[static_cast<std::size_t>(n)];
+    if (panel == nullptr) continue;
+    SetPanelHeight(*panel, height);
+    if (auto* rect = panel->GetComponent<platform::RectTransform>()) {
+      rect->SetAnchoredPosition({0, y});
+    }
+    y -= height + kColumnGap;
+  }
+}
+
+float SceneTutorials::CanvasHeight() const {
+  const auto* rect = Owner().GetComponent<platform::RectTransform>();
+  float scale = 1;
+  for (const platform::SceneObject* p = &Owner(); p != nullptr; p = p->Parent()) {
+    if (const auto* canvas = p->GetComponent<platform::Canvas>()) {
+      scale = canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
+      break;
+    }
+  }
+  return rect != nullptr ? rect->ScreenRect().height / scale : 0;
 }
 
 void SceneTutorials::TutorialPanelsReset() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/behaviour.h"
+#include "screens/menu_layout.h"
 
 namespace platform {
 class SceneObject;
@@ -18,8 +19,8 @@ class UISceneTutorials;
 class SceneTutorials : public platform::Behaviour {
  public:
   static constexpr const char* kStringTable = "Strings_UITutorials";
-  // The panels' x offsets are in design units; the container lays them out at this share, so
-  // three panels side by side fit the narrowest canvas (a phone held upright).
+  // The panels' x offsets are in design units; side by side the container lays them out at this
+  // share, so three panels fit the narrowest landscape canvas.
   static constexpr float kPanelSpacingShare = 0.625f;
 
   UISceneTutorials* uiTutorials = nullptr;
@@ -45,10 +46,22 @@ class SceneTutorials : public platform::Behaviour {
   void TutorialPanelGeneralAnimation(platform::SceneObject* tutorialPanel,
                                      const std::string& animationName);
 
+  // Side by side on wide and short screens; in one column on a tall one (a phone held upright),
+  // where three panels side by side would run off the sides. Re-lays an open window at once.
+  void ArrangeForShape(MenuShape shape);
+
  protected:
   // The scene parts the base reads from the derived window.
   virtual platform::SceneObject* PanelsContainer() const = 0;
   virtual platform::SceneObject* Header() const = 0;
+
+ private:
+  void LayOutPanels(int32_t numberOfPanels);
+  void LayOutColumn(int32_t numberOfPanels);
+  float CanvasHeight() const;
+
+  MenuShape shape_ = MenuShape::Wide;
+  int32_t shownPanels_ = 0;
 };
 
 }  // namespace skarnwell

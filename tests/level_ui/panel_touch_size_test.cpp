@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "hero/hero.h"
 #include "level_ui/panel_level.h"
@@ -153,6 +154,109 @@ TEST_F(PanelShapeChangeTest, TheOpenDialogFollowsTheScreen) {
                     c.buttonHeight);
   }
 }
+
+}  // namespace
+}  // namespace skarnwell
+
+namespace skarnwell {
+namespace {
+
+using platform::Rect;
+
+bool OnScreen(const Rect& r, platform::Screen screen) {
+  return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= static_cast<float>(screen.width) + 0.5f &&
+         r.y + r.height <= static_cast<float>(screen.height) + 0.5f;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  constexpr float kTouch = 0.5f;  // rounding: edges that meet do not overlap
+  return a.x + kTouch < b.x + b.width && b.x + kTouch < a.x + a.width &&
+         a.y + kTouch < b.y + b.height && b.y + kTouch < a.y + a.height;
+}
+
+Rect RectOf(const platform::SceneObject* object) {
+  return object->GetComponent<platform::RectTransform>()->ScreenRect();
+}
+
+class TutorialPanelsUprightTest : public panel_test::PanelLevel,
+                                  public ::testing::WithParamInterface<PhoneScreen> {};
+
+// On a phone held upright every panel of the open tutorial, with its picture, title and text, is
+// wholly on the screen, no two panels overlap and neither the header nor a button covers one.
+TEST_P(TutorialPanelsUprightTest, EveryPanelIsWhollyOnTheScreen) {
+  const platform::Screen screen{GetParam().width, GetParam().height};
+  engine_.GetScreen() = screen;
+  // Five tutorials unlocked: the menu opens on 5, and next pages round 1 to 4.
+  Load(12, 11);
+  ASSERT_TRUE(RunUntil(GameStates::OnHoldState));
+  Key(GameKey::Pause);
+  auto* menu = engine_.FindObjectOfType<UIPauseAndGameOver>(true);
+  ASSERT_TRUE(menu->Owner().ActiveInHierarchy());
+  Tap(menu->buttonTutorial);
+  engine_.RunFor(1);
+  auto* tutorials = engine_.FindObjectOfType<UISceneTutorials>(true);
+  ASSERT_TRUE(tutorials->Owner().ActiveInHierarchy());
+  const platform::SceneObject* covers[] = {tutorials->UISTHeader, tutorials->UISTButtonBack,
+                                           tutorials->UISTButtonClose, tutorials->UISTButtonNext};
+  for (int32_t tutorial : {5, 1, 2, 3, 4}) {
+    SCOPED_TRACE("tutorial " + std::to_string(tutorial));
+    ASSERT_EQ(tutorials->currentSelectedTutorial, tutorial);
+    std::vector<Rect> panels;
+    for (std::size_t n = 0; n < 3; ++n) {
+      const SceneObject* panel = tutorials->UISTPanelsContainer->Child(n);
+      if (!panel->ActiveInHierarchy()) continue;
+      SCOPED_TRACE(panel->Name());
+      const SceneObject* text = panel->Child(1);
+      const SceneObject* parts[] = {panel, panel->Child(0), text->Child(0), text->Child(1)};
+      for (const SceneObject* part : parts) {
+        const Rect r = RectOf(part);
+        EXPECT_TRUE(OnScreen(r, screen)) << part->Name() << " at " << r.x << ", " << r.y << " ("
+                                         << r.width << " x " << r.height << ")";
+      }
+      for (const Rect& other : panels) EXPECT_FALSE(Overlap(RectOf(panel), other));
+      for (const SceneObject* cover : covers) {
+        EXPECT_FALSE(Overlap(RectOf(panel), RectOf(cover))) << cover->Name() << " covers it";
+      }
+      panels.push_back(RectOf(panel));
+    }
+    EXPECT_EQ(static_cast<int32_t>(panels.size()), SceneTutorials::PanelCount(tutorial));
+    Tap(tutorials->UISTButtonNext);
+    engine_.RunFor(0.5);
+  }
+}
+
+// Turning the phone with a tutorial open: the panels go side by side at the wide window's places
+// and sizes, and back into the column.
+TEST_F(PanelShapeChangeTest, AnOpenTutorialFollowsTheScreen) {
+  engine_.GetScreen() = {390, 844};
+  Load(4, 3);
+  auto* tutorials = engine_.FindObjectOfType<UISceneTutorials>(true);
+  ASSERT_TRUE(engine_.RunUntil([tutorials] { return tutorials->Owner().ActiveInHierarchy(); }, 5));
+  ASSERT_EQ(tutorials->currentSelectedTutorial, 3);
+  const auto* first = tutorials->uiTutorialPanel01->GetComponent<platform::RectTransform>();
+  const auto* second = tutorials->uiTutorialPanel02->GetComponent<platform::RectTransform>();
+  EXPECT_EQ(first->AnchoredPosition().x, 0);
+  EXPECT_GT(first->AnchoredPosition().y, second->AnchoredPosition().y);
+
+  engine_.GetScreen() = {1280, 720};
+  engine_.RunFrames(2);
+  EXPECT_FLOAT_EQ(first->AnchoredPosition().x, -200 * SceneTutorials::kPanelSpacingShare);
+  EXPECT_FLOAT_EQ(second->AnchoredPosition().x, 200 * SceneTutorials::kPanelSpacingShare);
+  EXPECT_EQ(first->AnchoredPosition().y, 0);
+  EXPECT_EQ(first->SizeDelta(), (platform::Vector2{240, 300}));
+
+  engine_.GetScreen() = {390, 844};
+  engine_.RunFrames(2);
+  EXPECT_EQ(first->AnchoredPosition().x, 0);
+  EXPECT_GT(first->AnchoredPosition().y, second->AnchoredPosition().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(UprightPhones, TutorialPanelsUprightTest,
+                         ::testing::Values(PhoneScreen{390, 844}, PhoneScreen{1170, 2532}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace skarnwell
