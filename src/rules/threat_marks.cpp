@@ -10,11 +10,6 @@ namespace skarnwell::rules {
 
 namespace {
 
-bool Lost(Outcome outcome) {
-  return outcome == Outcome::defeatedByMove || outcome == Outcome::defeatedEarly ||
-         outcome == Outcome::defeatedLate;
-}
-
 CellSet Bit(Cell cell) {
   return CellSet{1} << cell;
 }

@@ -37,7 +37,7 @@ inline void ExpectMarksForetell(const skarnwell::rules::Level& level,
   for (const rules::Move& move : rules::LegalMoves(level, state)) {
     const rules::TurnResult turn = rules::Step(level, state, move);
     const rules::Outcome outcome = turn.state.outcome;
-    const bool lost = outcome != rules::Outcome::playing && outcome != rules::Outcome::won;
+    const bool lost = rules::Lost(outcome);
     const bool isStep = move.kind == rules::Move::Kind::step;
     const Cell onto = isStep ? level.At(state.hero.cell).StepTowards(move.direction) : move.target;
     const rules::CellSet deadly =
