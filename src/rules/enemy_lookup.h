@@ -12,6 +12,11 @@ constexpr int CellRow(Cell cell) {
 constexpr int CellColumn(Cell cell) {
   return cell % kBoardColumns;
 }
+// The cell at row and column; kNoCell off the board.
+constexpr Cell CellAt(int row, int column) {
+  if (row < 0 || row >= kBoardRows || column < 0 || column >= kBoardColumns) return kNoCell;
+  return static_cast<Cell>(row * kBoardColumns + column);
+}
 
 // The first living enemy on the cell, in registration order; -1 for none.
 inline int EnemyOn(const State& state, Cell cell) {

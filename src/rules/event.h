@@ -63,4 +63,12 @@ class EventList {
   int count_ = 0;
 };
 
+// The enemy that defeated the hero in `events`, or -1 when none did.
+inline int DefeatedBy(const EventList& events) {
+  for (const Event& event : events) {
+    if (event.kind == EventKind::heroDefeated) return event.subject;
+  }
+  return -1;
+}
+
 }  // namespace skarnwell::rules

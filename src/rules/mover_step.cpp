@@ -50,10 +50,6 @@ class MoverMapping {
   bool Stuck(int enemy) const { return stuck_[enemy]; }
 
  private:
-  static Cell CellAt(int row, int column) {
-    return static_cast<Cell>(row * kBoardColumns + column);
-  }
-
   bool IsMover(int enemy) const { return IsMoving(level_.enemies[enemy].type); }
   Direction FacingOf(int enemy) const { return state_.enemies[enemy].facing; }
 

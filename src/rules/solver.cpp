@@ -69,8 +69,7 @@ class Search {
     if (linked) graph_.Begin(node);
     for (const Move& move : LegalMoves(level_, state)) {
       const TurnResult result = Step(level_, state, move);
-      const Outcome outcome = result.state.outcome;
-      if (outcome != Outcome::playing && outcome != Outcome::won) continue;
+      if (Lost(result.state.outcome)) continue;
       const StateStore::Added added = store_.Add(result.state, node, move);
       if (linked) graph_.Link(added.node, result.turnGoesOn);
       if (added.isNew) {

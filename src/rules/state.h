@@ -20,6 +20,11 @@ inline constexpr int kMaxCells = kBoardCells;
 // by the hero's own move, in the enemies' early stage, and in their late stage.
 enum class Outcome : uint8_t { playing, won, defeatedByMove, defeatedEarly, defeatedLate };
 
+// One of the three defeats.
+inline bool Lost(Outcome outcome) {
+  return outcome != Outcome::playing && outcome != Outcome::won;
+}
+
 struct HeroState {
   Cell cell = kNoCell;
   Direction facing = Direction::right;

@@ -10,11 +10,6 @@ namespace skarnwell::rules {
 
 namespace {
 
-bool Lost(Outcome outcome) {
-  return outcome == Outcome::defeatedByMove || outcome == Outcome::defeatedEarly ||
-         outcome == Outcome::defeatedLate;
-}
-
 CellSet Bit(Cell cell) {
   return CellSet{1} << cell;
 }
@@ -58,11 +53,7 @@ bool DefeatsThere(Level& probe, const State& start, int enemy, Cell cell) {
   const TurnResult turn = Step(probe, here, Move::Step(Direction::up));
   board.neighbour[up] = neighbour;
   board.connected[up] = connected;
-  if (!Lost(turn.state.outcome)) return false;
-  for (const Event& event : turn.events) {
-    if (event.kind == EventKind::heroDefeated) return event.subject == enemy;
-  }
-  return false;
+  return Lost(turn.state.outcome) && DefeatedBy(turn.events) == enemy;
 }
 
 CellSet EnemyCells(const Level& level, const State& state, int enemy) {

@@ -193,10 +193,7 @@ constexpr std::array<std::array<int, 2>, 8> kSquare{
     {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}}};
 
 Cell CellAtOffset(Cell from, int rows, int columns) {
-  const int row = CellRow(from) + rows;
-  const int column = CellColumn(from) + columns;
-  if (row < 0 || row >= kBoardRows || column < 0 || column >= kBoardColumns) return kNoCell;
-  return static_cast<Cell>(row * kBoardColumns + column);
+  return CellAt(CellRow(from) + rows, CellColumn(from) + columns);
 }
 
 bool CanBeStationed(const Level& level, const State& state, int enemy) {

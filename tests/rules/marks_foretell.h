@@ -23,13 +23,6 @@ inline bool LostByEnemies(rules::Outcome outcome) {
   return outcome == rules::Outcome::defeatedEarly || outcome == rules::Outcome::defeatedLate;
 }
 
-inline int Killer(const rules::TurnResult& turn) {
-  for (const rules::Event& event : turn.events) {
-    if (event.kind == rules::EventKind::heroDefeated) return event.subject;
-  }
-  return -1;
-}
-
 // Every order on offer in `state` ends as the marks foretold.
 inline void ExpectMarksForetell(const skarnwell::rules::Level& level,
                                 const skarnwell::rules::State& state, const std::string& where) {
@@ -37,7 +30,7 @@ inline void ExpectMarksForetell(const skarnwell::rules::Level& level,
   for (const rules::Move& move : rules::LegalMoves(level, state)) {
     const rules::TurnResult turn = rules::Step(level, state, move);
     const rules::Outcome outcome = turn.state.outcome;
-    const bool lost = outcome != rules::Outcome::playing && outcome != rules::Outcome::won;
+    const bool lost = rules::Lost(outcome);
     const bool isStep = move.kind == rules::Move::Kind::step;
     const Cell onto = isStep ? level.At(state.hero.cell).StepTowards(move.direction) : move.target;
     const rules::CellSet deadly =
@@ -53,8 +46,8 @@ inline void ExpectMarksForetell(const skarnwell::rules::Level& level,
           << where << ", step onto " << int(onto);
     }
     if (LostByEnemies(outcome)) {
-      ASSERT_TRUE(rules::Holds(marks.byEnemy[Killer(turn)], landed))
-          << where << ", enemy " << Killer(turn) << " at " << int(landed);
+      ASSERT_TRUE(rules::Holds(marks.byEnemy[rules::DefeatedBy(turn.events)], landed))
+          << where << ", enemy " << rules::DefeatedBy(turn.events) << " at " << int(landed);
       continue;
     }
     if (outcome != rules::Outcome::playing || rules::EnemyOn(state, onto) >= 0 || crossedPortal) {

@@ -31,10 +31,7 @@ class TurnHistory {
 
  private:
   // A lost turn is never kept: its undo goes back to where the turn began.
-  bool Lost() const {
-    using skarnwell::rules::Outcome;
-    return now_.outcome != Outcome::playing && now_.outcome != Outcome::won;
-  }
+  bool Lost() const { return skarnwell::rules::Lost(now_.outcome); }
 
   std::vector<skarnwell::rules::State> kept_;
   skarnwell::rules::State now_;
