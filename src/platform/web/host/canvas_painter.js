@@ -11,6 +11,7 @@ const SMALLEST_TEXT = 8;
 const MOST_KEPT = 512;
 
 const byte = (channel) => Math.round(Math.min(1, Math.max(0, channel)) * 255);
+const rgba = (colour) => `rgba(${colour[0]},${colour[1]},${colour[2]},${colour[3] / 255})`;
 // C's lround: halves away from zero.
 const lround = (v) => (v < 0 ? -Math.round(-v) : Math.round(v));
 
@@ -155,7 +156,7 @@ export class CanvasPainter {
     if (colour[3] === 0) return;
     const c = this.context;
     c.globalAlpha = 1;
-    c.fillStyle = `rgba(${colour[0]},${colour[1]},${colour[2]},${colour[3] / 255})`;
+    c.fillStyle = rgba(colour);
     c.fillRect(x, y, width, height);
   }
 
@@ -164,7 +165,7 @@ export class CanvasPainter {
     if (filled) this.fill(box, [colour[0], colour[1], colour[2], Math.round(colour[3] * 0.3)]);
     const c = this.context;
     c.globalAlpha = 1;
-    c.strokeStyle = `rgba(${colour[0]},${colour[1]},${colour[2]},${colour[3] / 255})`;
+    c.strokeStyle = rgba(colour);
     c.lineWidth = 1;
     c.strokeRect(box[0] + 0.5, box[1] + 0.5, box[2] - 1, box[3] - 1);
   }
@@ -196,7 +197,7 @@ export class CanvasPainter {
     const top = Math.trunc(r[3] + (r[5] - height) * 0.5);
     const c = this.context;
     c.globalAlpha = 1;
-    c.fillStyle = `rgba(${colour[0]},${colour[1]},${colour[2]},${colour[3] / 255})`;
+    c.fillStyle = rgba(colour);
     c.textBaseline = 'alphabetic';
     c.fillText(text, left, top + Math.ceil(size * ASCENT));
   }
