@@ -39,7 +39,7 @@ export class CanvasPainter {
     const recordsAt = g.exports.skarnwell_records();
     const textsAt = g.exports.skarnwell_texts();
     const records = new Float32Array(g.memory.buffer, recordsAt, count * RECORD_FLOATS).slice();
-    const texts = new Uint8Array(g.memory.buffer, textsAt, this.textBytes(records, count)).slice();
+    const texts = new Uint8Array(g.memory.buffer, textsAt, g.exports.skarnwell_texts_size()).slice();
     const c = this.context;
     c.imageSmoothingEnabled = false;
     for (let i = 0; i < count; ++i) {
@@ -69,15 +69,6 @@ export class CanvasPainter {
       }
     }
     c.globalAlpha = 1;
-  }
-
-  textBytes(records, count) {
-    let end = 0;
-    for (let i = 0; i < count; ++i) {
-      const r = records.subarray(i * RECORD_FLOATS, (i + 1) * RECORD_FLOATS);
-      if (r[0] === Kind.Text) end = Math.max(end, r[1] + r[12]);
-    }
-    return end;
   }
 
   source(number, colour) {
