@@ -74,19 +74,15 @@ bool ParseArgument(SimCommand& command, std::string_view verb, std::string_view 
     }
     case Kind::Tap:
     case Kind::Point:
-    case Kind::Click: {
-      const auto cell = ParseCellName(argument);
-      if (!cell)
-        error =
-            std::string(verb) + " needs a cell from A00 to E08, not " + platform::Quote(argument);
-      if (cell) command.cell = *cell;
-      return cell.has_value();
-    }
+    case Kind::Click:
     case Kind::Hold: {
-      if (argument == "threats") return true;
+      // Holding may also be of the threats button rather than a cell.
+      const bool hold = command.kind == Kind::Hold;
+      if (hold && argument == "threats") return true;
       const auto cell = ParseCellName(argument);
       if (!cell)
-        error = "hold needs a cell from A00 to E08 or threats, not " + platform::Quote(argument);
+        error = std::string(verb) + " needs a cell from A00 to E08" + (hold ? " or threats" : "") +
+                ", not " + platform::Quote(argument);
       if (cell) command.cell = *cell;
       return cell.has_value();
     }

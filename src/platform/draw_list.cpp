@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -122,16 +123,16 @@ class ListBuilder {
   }
 
   void AddCanvases() {
-    std::vector<SceneObject*> canvases;
+    // Each canvas found once, so sorting does not look its component up again at every step.
+    std::vector<std::pair<SceneObject*, const Canvas*>> canvases;
     WalkScenes(engine_, [&canvases](SceneObject& object) {
-      if (object.GetComponent<Canvas>() != nullptr) canvases.push_back(&object);
+      if (const auto* canvas = object.GetComponent<Canvas>())
+        canvases.emplace_back(&object, canvas);
     });
-    std::stable_sort(canvases.begin(), canvases.end(), [](SceneObject* a, SceneObject* b) {
-      return a->GetComponent<Canvas>()->SortingOrder() < b->GetComponent<Canvas>()->SortingOrder();
+    std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) {
+      return a.second->SortingOrder() < b.second->SortingOrder();
     });
-    for (SceneObject* canvas : canvases) {
-      AddWidgets(*canvas, canvas->GetComponent<Canvas>()->ScaleFactor());
-    }
+    for (const auto& [object, canvas] : canvases) AddWidgets(*object, canvas->ScaleFactor());
   }
 
   void AddWidgets(SceneObject& object, float scaleFactor) {

@@ -25,6 +25,7 @@ class DrawBuffer {
   const float* Records() const { return records_.data(); }
   int RecordCount() const { return static_cast<int>(records_.size() / kRecordFloats); }
   const char* Texts() const { return texts_.data(); }
+  int TextsSize() const { return static_cast<int>(texts_.size()); }
 
   // A picture's pixels as RGBA bytes, rows from the top; nullptr for an unknown number.
   const std::uint8_t* PictureBytes(int picture);

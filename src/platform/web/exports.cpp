@@ -88,6 +88,10 @@ SKARNWELL_EXPORT(skarnwell_texts) const char* skarnwell_texts() {
   return app->Drawing().Texts();
 }
 
+SKARNWELL_EXPORT(skarnwell_texts_size) int skarnwell_texts_size() {
+  return app->Drawing().TextsSize();
+}
+
 SKARNWELL_EXPORT(skarnwell_picture) const std::uint8_t* skarnwell_picture(int picture) {
   return app->Drawing().PictureBytes(picture);
 }

@@ -11,6 +11,7 @@ const SMALLEST_TEXT = 8;
 const MOST_KEPT = 512;
 
 const byte = (channel) => Math.round(Math.min(1, Math.max(0, channel)) * 255);
+const rgba = (colour) => `rgba(${colour[0]},${colour[1]},${colour[2]},${colour[3] / 255})`;
 // C's lround: halves away from zero.
 const lround = (v) => (v < 0 ? -Math.round(-v) : Math.round(v));
 
@@ -38,7 +39,7 @@ export class CanvasPainter {
     const recordsAt = g.exports.skarnwell_records();
     const textsAt = g.exports.skarnwell_texts();
     const records = new Float32Array(g.memory.buffer, recordsAt, count * RECORD_FLOATS).slice();
-    const texts = new Uint8Array(g.memory.buffer, textsAt, this.textBytes(records, count)).slice();
+    const texts = new Uint8Array(g.memory.buffer, textsAt, g.exports.skarnwell_texts_size()).slice();
     const c = this.context;
     c.imageSmoothingEnabled = false;
     for (let i = 0; i < count; ++i) {
@@ -68,15 +69,6 @@ export class CanvasPainter {
       }
     }
     c.globalAlpha = 1;
-  }
-
-  textBytes(records, count) {
-    let end = 0;
-    for (let i = 0; i < count; ++i) {
-      const r = records.subarray(i * RECORD_FLOATS, (i + 1) * RECORD_FLOATS);
-      if (r[0] === Kind.Text) end = Math.max(end, r[1] + r[12]);
-    }
-    return end;
   }
 
   source(number, colour) {
@@ -155,7 +147,7 @@ export class CanvasPainter {
     if (colour[3] === 0) return;
     const c = this.context;
     c.globalAlpha = 1;
-    c.fillStyle = `rgba(${colour[0]},${colour[1]},${colour[2]},${colour[3] / 255})`;
+    c.fillStyle = rgba(colour);
     c.fillRect(x, y, width, height);
   }
 
@@ -164,7 +156,7 @@ export class CanvasPainter {
     if (filled) this.fill(box, [colour[0], colour[1], colour[2], Math.round(colour[3] * 0.3)]);
     const c = this.context;
     c.globalAlpha = 1;
-    c.strokeStyle = `rgba(${colour[0]},${colour[1]},${colour[2]},${colour[3] / 255})`;
+    c.strokeStyle = rgba(colour);
     c.lineWidth = 1;
     c.strokeRect(box[0] + 0.5, box[1] + 0.5, box[2] - 1, box[3] - 1);
   }
@@ -196,7 +188,7 @@ export class CanvasPainter {
     const top = Math.trunc(r[3] + (r[5] - height) * 0.5);
     const c = this.context;
     c.globalAlpha = 1;
-    c.fillStyle = `rgba(${colour[0]},${colour[1]},${colour[2]},${colour[3] / 255})`;
+    c.fillStyle = rgba(colour);
     c.textBaseline = 'alphabetic';
     c.fillText(text, left, top + Math.ceil(size * ASCENT));
   }
