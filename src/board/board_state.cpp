@@ -12,14 +12,14 @@
 
 namespace skarnwell {
 
-namespace {
-
-rules::Cell CellOf(const platform::SceneObject* cell) {
+rules::Cell KernelCellOf(const platform::SceneObject* cell) {
   if (cell == nullptr) return rules::kNoCell;
   const auto position = Parse<MovePositionsList>(cell->Name());
   if (!position || !IsCell(*position)) return rules::kNoCell;
   return static_cast<rules::Cell>(CellIndex(*position));
 }
+
+namespace {
 
 rules::Outcome OutcomeOf(GameStates state) {
   switch (state) {
@@ -38,12 +38,12 @@ rules::Outcome OutcomeOf(GameStates state) {
 
 void ReadHero(const Hero& hero, rules::State& state) {
   rules::HeroState& out = state.hero;
-  out.cell = CellOf(hero.heroPosition);
+  out.cell = KernelCellOf(hero.heroPosition);
   out.facing = rules::FromHeroFacing(hero.heroFacingDirection);
   out.sideFacing = out.facing;
   out.energy = static_cast<int8_t>(hero.heroSpecialSkillsEnergyPoints);
   out.alive = hero.heroIsAlive;
-  out.spark = CellOf(hero.stunPositionActive);
+  out.spark = KernelCellOf(hero.stunPositionActive);
   state.turn = static_cast<int16_t>(hero.heroTrackedPositions.size()) - 1;
 }
 
@@ -53,7 +53,7 @@ void ReadEnemies(const GameLogic& gameLogic, rules::State& state) {
     const EnemyBase* enemy = entry.enemyBase;
     if (enemy == nullptr || state.enemyCount >= rules::kMaxCells) continue;
     rules::EnemyState& out = state.enemies[state.enemyCount++];
-    out.cell = CellOf(enemy->enemyPosition);
+    out.cell = KernelCellOf(enemy->enemyPosition);
     out.facing = rules::FromEnemyFacing(enemy->enemyFacingDirection);
     out.alive = enemy->enemyIsAlive;
     out.stun = static_cast<int8_t>(enemy->enemyIsStunnedStage);

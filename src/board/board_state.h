@@ -4,11 +4,15 @@
 
 namespace platform {
 class Engine;
-}
+class SceneObject;
+}  // namespace platform
 
 namespace skarnwell {
 
 class GameLogic;
+
+// The kernel's cell of a board cell object ("MovePointC05"); kNoCell for none or any other object.
+rules::Cell KernelCellOf(const platform::SceneObject* cell);
 
 // The level scene as the rules kernel sees it between two orders: where the hero and every enemy
 // stand, the sources and chest taken, the tally and the turn. Enemies and sources keep the order

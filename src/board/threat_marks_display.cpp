@@ -37,10 +37,9 @@ const rules::ThreatMarks& ThreatMarksDisplay::MarksNow() {
 
 // The living enemy on the cell a press rests on, as the board stood when last read; -1 for none.
 int ThreatMarksDisplay::HeldEnemy() const {
-  if (heldCell_ == nullptr) return -1;
-  const auto position = Parse<MovePositionsList>(heldCell_->Name());
-  if (!position || !IsCell(*position)) return -1;
-  return rules::EnemyOn(board_, static_cast<rules::Cell>(CellIndex(*position)));
+  const rules::Cell cell = KernelCellOf(heldCell_);
+  if (cell == rules::kNoCell) return -1;
+  return rules::EnemyOn(board_, cell);
 }
 
 rules::CellSet ThreatMarksDisplay::ThreatsAskedFor(const rules::ThreatMarks& marks) const {
