@@ -86,9 +86,7 @@ void PlaceButton(SceneObject* button, Vector2 at, const PauseLayout& layout) {
 }  // namespace
 
 MenuShape PanelShapeOf(platform::Screen screen, float interfaceScale) {
-  const float scale = interfaceScale > 0 ? interfaceScale : 1;
-  const MenuShape shape = ShapeOf(
-      {static_cast<float>(screen.width) / scale, static_cast<float>(screen.height) / scale});
+  const MenuShape shape = ShapeOf(screen, interfaceScale);
   if (shape == MenuShape::Wide && IsPhoneShaped(screen)) return MenuShape::Short;
   return shape;
 }

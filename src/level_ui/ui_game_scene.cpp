@@ -1,5 +1,4 @@
 #include "level_ui/ui_game_scene.h"
-#include "menus/ui_game_canvas.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,6 +7,7 @@
 #include "camera/camera_manager.h"
 #include "hero/hero.h"
 #include "input/user_input.h"
+#include "menus/ui_game_canvas.h"
 #include "menus/ui_general_button_corner.h"
 #include "menus/ui_general_button_hex.h"
 #include "platform/animation_player.h"

@@ -13,6 +13,12 @@ MenuShape ShapeOf(platform::Vector2 canvasUnits) {
   return canvasUnits.y < kShortHeight ? MenuShape::Short : MenuShape::Wide;
 }
 
+MenuShape ShapeOf(platform::Screen screen, float scale) {
+  if (!(scale > 0)) scale = 1;
+  return ShapeOf(
+      {static_cast<float>(screen.width) / scale, static_cast<float>(screen.height) / scale});
+}
+
 void MenuLayout::Arrange(std::function<void(MenuShape)> arrangement) {
   arrangement(CurrentShape());
   arrangements_.push_back(std::move(arrangement));
@@ -26,11 +32,8 @@ void MenuLayout::Update() {
 }
 
 MenuShape MenuLayout::CurrentShape() const {
-  const platform::Screen screen = GetEngine().GetScreen();
   const auto* canvas = Owner().GetComponent<platform::Canvas>();
-  const float scale = canvas != nullptr && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
-  return ShapeOf(
-      {static_cast<float>(screen.width) / scale, static_cast<float>(screen.height) / scale});
+  return ShapeOf(GetEngine().GetScreen(), canvas != nullptr ? canvas->ScaleFactor() : 1);
 }
 
 }  // namespace skarnwell

@@ -6,6 +6,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/math.h"
+#include "platform/screen.h"
 
 namespace skarnwell {
 
@@ -17,6 +18,8 @@ enum class MenuShape {
 };
 
 MenuShape ShapeOf(platform::Vector2 canvasUnits);
+// The shape of a screen in pixels at an interface scale (pixels a canvas unit; none counts as 1).
+MenuShape ShapeOf(platform::Screen screen, float scale);
 
 // Lays a menu scene's widgets out for its screen's shape, again whenever a change of window size
 // or interface scale changes the shape. On the canvas object, after its scaler.
